@@ -1,0 +1,161 @@
+// Tile classification: each cell's image is cut from the snapshot, compared with the empty-cell
+// picture, and given the type number of the first earlier cell showing the same bytes.
+#include "board/classification.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include <zlib.h>
+
+namespace autoplayer {
+
+namespace {
+
+// The compressed form starts with a 4-byte tag (0x033E0F0D) and the 4-byte uncompressed length.
+constexpr std::size_t kCompressedHeaderSize = 8;
+
+int cutLeft(int x) {
+  return kCutLeft + (x - 1) * kCutPitchX;
+}
+int cutTop(int y) {
+  return kCutTop + (y - 1) * kCutPitchY;
+}
+
+// Hash of a whole byte string, only used to find candidates: equal images are always confirmed
+// byte by byte, so a collision costs a comparison and never a wrong type.
+std::uint64_t hashBytes(const ByteString& bytes) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = bytes.size() * kMultiplier;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, &bytes[i], 8);
+    h = std::rotl((h ^ word) * kMultiplier, 29);
+  }
+  for (; i < bytes.size(); ++i) h = (h ^ bytes[i]) * kMultiplier;
+  h ^= h >> 32;
+  h *= kMultiplier;
+  return h ^ (h >> 29);
+}
+
+// The first cell of the current analysis that holds each non-empty image, found by hash and
+// confirmed against that cell's stored image. It answers exactly what scanning the earlier cells
+// in order would: every earlier cell with an equal image carries the same type.
+class FirstCellIndex {
+ public:
+  explicit FirstCellIndex(const TileBoard& board) : board_(board) {}
+
+  // The first cell with this image, or 0.
+  int find(std::uint64_t hash, const ByteString& image) const {
+    for (std::size_t slot = hash % kSlots;; slot = (slot + 1) % kSlots) {
+      if (cells_[slot] == 0) return 0;
+      if (hashes_[slot] == hash && board_.cell(cells_[slot]).image == image) return cells_[slot];
+    }
+  }
+
+  void insert(std::uint64_t hash, int cell) {
+    std::size_t slot = hash % kSlots;
+    while (cells_[slot] != 0) slot = (slot + 1) % kSlots;
+    hashes_[slot] = hash;
+    cells_[slot] = cell;
+  }
+
+ private:
+  // More than twice the number of cells, so the table never fills and probes stay short.
+  static constexpr std::size_t kSlots = 512;
+  static_assert(kSlots > 2 * TileBoard::kCells);
+
+  const TileBoard& board_;
+  std::array<std::uint64_t, kSlots> hashes_{};
+  std::array<int, kSlots> cells_{};  // 0: free slot
+};
+
+}  // namespace
+
+std::size_t compressedLength(const ByteString& data) {
+  // Nothing to compress: the form is the header alone.
+  if (data.empty()) return kCompressedHeaderSize;
+  uLongf length = compressBound(static_cast<uLong>(data.size()));
+  ByteString out(length);
+  // Level 6 with zlib's default window (15 bits) and memory level (8): what compress2 uses.
+  if (compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK)
+    return kCompressedHeaderSize + out.size();  // cannot happen with a compressBound buffer
+  return kCompressedHeaderSize + length;
+}
+
+TileImage cutTile(ProgramState& state, int x, int y) {
+  // Without a snapshot the tile picture cannot be created and the image is empty.
+  BitmapImage tile;
+  tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
+  tile.copyArea(state.screenImage, cutLeft(x), cutTop(y));
+  TileImage image = tile.toBmp();
+  // Once the empty-cell picture is known the compressed length no longer matters.
+  if (state.emptyTileImage.empty() && compressedLength(image) < kPlainCompressedLimit)
+    state.emptyTileImage = image;
+  return image;
+}
+
+void classifyTile(ProgramState& state, int n, const TileImage& image) {
+  if (n < 1 || n > TileBoard::kCells) return;
+  Cell& cell = state.board.cell(n);
+  for (int i = 1; i < n; ++i) {
+    const Cell& earlier = state.board.cell(i);
+    if (earlier.image == image) {
+      cell.typeId = earlier.typeId;
+      cell.image = image;
+      return;
+    }
+  }
+  cell.typeId = ++state.typeCounter;
+  cell.image = image;
+}
+
+void analyseBoard(ProgramState& state) {
+  TileBoard& board = state.board;
+  if (!state.screenImage.hasPicture()) {
+    // No snapshot means nothing was seen: every cell is empty. The empty-cell picture and the
+    // type numbering are left alone, since an empty image says nothing about what empty looks
+    // like (and compared with a learned picture it would make every cell a tile).
+    for (int n = 1; n <= TileBoard::kCells; ++n) {
+      board.cell(n).typeId = 0;
+      board.cell(n).image.clear();
+    }
+    return;
+  }
+
+  // Does cutTile and classifyTile for all cells with the same results, but with one tile
+  // picture reused for every cell, an index instead of the scan over earlier cells, and no
+  // compression once the empty-cell picture is known: per cell it costs one copy of the cut
+  // area, a hash and usually a single comparison.
+  BitmapImage tile;
+  tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
+  const ByteString& image = tile.fileImage();
+  FirstCellIndex index(board);
+  for (int y = 1; y <= TileBoard::kRows; ++y) {
+    for (int x = 1; x <= TileBoard::kColumns; ++x) {
+      const int n = TileBoard::flatNumber(x, y);
+      tile.copyArea(state.screenImage, cutLeft(x), cutTop(y));
+      Cell& cell = board.cell(n);
+      const std::uint64_t hash = hashBytes(image);
+      if (const int first = index.find(hash, image); first != 0) {
+        // Seen earlier in this analysis as a tile, so it is neither the empty-cell picture nor
+        // (were that still unknown) plain-looking: its compressed length was already too long.
+        cell.typeId = board.cell(first).typeId;
+      } else {
+        if (state.emptyTileImage.empty() && compressedLength(image) < kPlainCompressedLimit)
+          state.emptyTileImage = image;
+        if (image == state.emptyTileImage) {
+          cell.typeId = 0;
+        } else {
+          cell.typeId = ++state.typeCounter;
+          index.insert(hash, n);
+        }
+      }
+      cell.image = image;
+    }
+  }
+}
+
+}  // namespace autoplayer
