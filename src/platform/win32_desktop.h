@@ -1,0 +1,24 @@
+// The desktop, mouse and sleep of the real Windows session.
+#pragma once
+
+#include "platform/desktop.h"
+
+namespace autoplayer::win32 {
+
+class Win32Desktop : public Desktop, public Mouse, public Sleeper {
+ public:
+  WindowHandle findWindow(const std::string& title) override;
+  bool windowRect(WindowHandle window, GameRect& rect) override;
+  bool isMinimised(WindowHandle window) override;
+  ByteString snapshot(WindowHandle window) override;
+  GameRect screenRect() override;
+
+  void setCursorPos(int x, int y) override;
+  void leftClick(int x, int y) override;
+
+  void sleep(int milliseconds) override;
+
+  Platform platform() { return Platform{*this, *this, *this}; }
+};
+
+}  // namespace autoplayer::win32

@@ -1,0 +1,106 @@
+// SetTimer and timer-queue tick sources, each with a message-only window on the GUI thread.
+#include "platform/win32_tick_sources.h"
+
+#include <mmsystem.h>
+
+namespace autoplayer::win32 {
+namespace {
+
+constexpr wchar_t kTickWindowClass[] = L"AutoPlayerTickWindow";
+constexpr UINT_PTR kTimerId = 1;
+constexpr UINT kTickMessage = WM_APP + 1;
+
+}  // namespace
+
+Win32TickSource::Win32TickSource() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  if (!GetClassInfoExW(instance, kTickWindowClass, &windowClass)) {
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kTickWindowClass;
+    RegisterClassExW(&windowClass);
+  }
+  // Message-only: never shown, never enumerated, but it has a queue on this thread.
+  window_ = CreateWindowExW(0, kTickWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            instance, this);
+}
+
+Win32TickSource::~Win32TickSource() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+LRESULT CALLBACK Win32TickSource::windowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  } else if (message == WM_TIMER || message == kTickMessage) {
+    if (auto* self = reinterpret_cast<Win32TickSource*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+      self->handleMessage(message, wParam, lParam);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void MessageTimerTickSource::start(int milliseconds) {
+  // SetTimer on an existing identifier replaces that timer, restarting its period.
+  running_ = SetTimer(window(), kTimerId, static_cast<UINT>(milliseconds), nullptr) != 0;
+}
+
+void MessageTimerTickSource::stop() {
+  if (!running_) return;
+  KillTimer(window(), kTimerId);
+  running_ = false;
+}
+
+void MessageTimerTickSource::handleMessage(UINT message, WPARAM wParam, LPARAM) {
+  // A WM_TIMER already taken from the queue when the timer was killed must not tick.
+  if (message == WM_TIMER && wParam == kTimerId && running_ && onTick) onTick();
+}
+
+void HighResolutionTickSource::start(int milliseconds) {
+  stop();
+  // Timer-queue timers wait on the system clock, 15.6 ms by default; 1 ms while auto-play runs.
+  timeBeginPeriod(1);
+  const auto period = static_cast<DWORD>(milliseconds);
+  if (!CreateTimerQueueTimer(&timer_, nullptr, onTimer, this, period, period,
+                             WT_EXECUTEINTIMERTHREAD)) {
+    timer_ = nullptr;
+    timeEndPeriod(1);
+  }
+}
+
+void HighResolutionTickSource::stop() {
+  if (timer_ != nullptr) {
+    // INVALID_HANDLE_VALUE waits for a callback in progress, so none runs after this returns.
+    // The callback only posts a message, so waiting here cannot deadlock the GUI thread.
+    DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE);
+    timer_ = nullptr;
+    timeEndPeriod(1);
+  }
+  // A tick message still in the queue belongs to the old start and is dropped when it arrives.
+  ++generation_;
+  pending_ = false;
+}
+
+void CALLBACK HighResolutionTickSource::onTimer(void* context, BOOLEAN) {
+  auto* self = static_cast<HighResolutionTickSource*>(context);
+  if (self->pending_.exchange(true)) return;  // the GUI thread has not taken the last one yet
+  if (!PostMessageW(self->window(), kTickMessage, self->generation_.load(), 0))
+    self->pending_ = false;
+}
+
+void HighResolutionTickSource::handleMessage(UINT message, WPARAM wParam, LPARAM) {
+  if (message != kTickMessage) return;
+  const unsigned generation = generation_.load();
+  if (static_cast<unsigned>(wParam) != generation) return;
+  if (onTick) onTick();
+  // Cleared only after the handler, so that a slow tick is followed by a look at the rest of the
+  // queue rather than at once by the tick that fell due meanwhile. A handler that restarted or
+  // stopped the timer has already reset the flag for the new start.
+  if (generation_.load() == generation) pending_ = false;
+}
+
+}  // namespace autoplayer::win32
