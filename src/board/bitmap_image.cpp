@@ -70,8 +70,8 @@ bool BitmapImage::create(int width, int height, int depth) {
   file_[0] = 'B';
   file_[1] = 'M';
   write32(file_, 2, static_cast<std::uint32_t>(file_.size()));
-  write32(file_, 10, kHeadersSize);
-  write32(file_, 14, kInfoHeaderSize);
+  write32(file_, 10, static_cast<std::uint32_t>(kHeadersSize));
+  write32(file_, 14, static_cast<std::uint32_t>(kInfoHeaderSize));
   write32(file_, 18, static_cast<std::uint32_t>(width));
   write32(file_, 22, static_cast<std::uint32_t>(height));  // positive: bottom row first
   write16(file_, 26, 1);                                   // planes

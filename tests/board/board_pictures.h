@@ -140,7 +140,8 @@ inline std::vector<std::string> typesAsText(const TileBoard& board) {
 // removed together) in random places, and one background cell at flat number `emptyCell`.
 // With emptyCell 0 all 209 cells hold tiles.
 inline BoardLook realisticBoard(int types, int emptyCell, unsigned seed) {
-  const int tileCount = TileBoard::kCells - (emptyCell >= 1 && emptyCell <= TileBoard::kCells);
+  const int tileCount =
+      TileBoard::kCells - (emptyCell >= 1 && emptyCell <= TileBoard::kCells ? 1 : 0);
   std::vector<int> tiles;
   for (int i = 0; i < tileCount; ++i) tiles.push_back(i / 2 % types + 1);
   std::mt19937 random(seed);

@@ -34,8 +34,10 @@ TEST(CaptureGameWindow, SnapshotsTheWindowTitledVellomark) {
   EXPECT_EQ(state->screenImage.width(), 320);
   EXPECT_EQ(state->screenImage.height(), 240);
   EXPECT_EQ(state->screenImage.depth(), 24);
-  for (const auto& [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {150, 77}})
-    EXPECT_EQ(state->screenImage.pixel(x, y), windowColour(x, y)) << x << "," << y;
+  const int points[][2] = {{0, 0}, {319, 0}, {0, 239}, {319, 239}, {150, 77}};
+  for (const auto& p : points)
+    EXPECT_EQ(state->screenImage.pixel(p[0], p[1]), windowColour(p[0], p[1]))
+        << p[0] << "," << p[1];
 }
 
 TEST(CaptureGameWindow, SnapshotsTheWholeScreenWhenNoWindowHasTheTitle) {
