@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each one for a bounded time.
+# Usage: fuzz/run.sh [seconds per target, default 30] [build directory, default build/fuzz]
+# Exits non-zero when a target crashes, leaks, trips a sanitizer or a check; the input that did
+# it is left in <build directory>/fuzz-findings/<target>/.
+set -euo pipefail
+
+seconds=${1:-30}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${2:-$root/build/fuzz}
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DAUTOPLAYER_FUZZ=ON -DAUTOPLAYER_TESTS=OFF -DAUTOPLAYER_BENCH=OFF >/dev/null
+cmake --build "$build" -j2 --target bmp_loader_fuzzer recognition_fuzzer
+
+for target in bmp_loader recognition; do
+  findings=$build/fuzz-findings/$target
+  corpus=$build/fuzz-corpus/$target  # grows from run to run; the seeds in the tree stay as they are
+  mkdir -p "$findings" "$corpus"
+  echo "== $target: $seconds s"
+  # -malloc_limit_mb turns any oversized allocation into a failure.
+  "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    -malloc_limit_mb=300 -print_final_stats=1 -artifact_prefix="$findings/" \
+    "$corpus" "$root/fuzz/corpus/$target"
+done
+echo "fuzzing finished without findings"
