@@ -2,9 +2,11 @@
 // picture, and given the type number of the first earlier cell showing the same bytes.
 #include "board/classification.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include <zlib.h>
 
@@ -15,11 +17,18 @@ namespace {
 // The compressed form starts with a 4-byte tag (0x033E0F0D) and the 4-byte uncompressed length.
 constexpr std::size_t kCompressedHeaderSize = 8;
 
+// Edges of a cell's cut area. Cells far off the board give edges far outside any picture; the
+// sums are kept in range so that such a cell simply reads black.
+int cutEdge(int first, int pitch, int index) {
+  const std::int64_t edge = first + (std::int64_t{index} - 1) * pitch;
+  return static_cast<int>(std::clamp<std::int64_t>(edge, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 int cutLeft(int x) {
-  return kCutLeft + (x - 1) * kCutPitchX;
+  return cutEdge(kCutLeft, kCutPitchX, x);
 }
 int cutTop(int y) {
-  return kCutTop + (y - 1) * kCutPitchY;
+  return cutEdge(kCutTop, kCutPitchY, y);
 }
 
 // Hash of a whole byte string, only used to find candidates: equal images are always confirmed

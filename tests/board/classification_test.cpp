@@ -2,6 +2,7 @@
 #include "board/classification.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -150,6 +151,16 @@ TEST(CutTile, ProducesTheExactTileImageOfTheCellArea) {
   }
   ASSERT_EQ(expected.size(), kTileImageSize);
   EXPECT_EQ(cutTile(*state, 2, 3), expected);
+}
+
+TEST(CutTile, ReadsCellsOffTheBoardAsBlack) {
+  auto state = stateShowing(testing::realisticBoard(30, 0, 3));
+  const TileImage black = tileImage([](int, int) { return 0u; });
+  const int cells[][2] = {{-40, 1},
+                          {1, 40},
+                          {std::numeric_limits<int>::max(), 1},
+                          {1, std::numeric_limits<int>::min()}};
+  for (const auto& c : cells) EXPECT_EQ(cutTile(*state, c[0], c[1]), black) << c[0] << "," << c[1];
 }
 
 TEST(AnalyseBoard, ReadsPixelsMissingFromASmallSnapshotAsBlack) {
