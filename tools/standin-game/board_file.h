@@ -1,0 +1,24 @@
+// Boards as text: 11 lines of 19 whitespace-separated integers, 0 for an empty cell.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board.h"
+
+namespace standin {
+
+struct BoardParse {
+  bool ok = false;
+  Board board;
+  std::string error;  // when !ok: what is wrong, with the line number
+};
+
+// Blank lines and lines starting with '#' are skipped. Every other line is one board row.
+// Tile types are 0..99; odd counts of a type are allowed (a board may hold a lone tile).
+BoardParse parseBoardText(std::string_view text);
+
+// The 11 rows, each 19 numbers separated by single spaces, each row ending in '\n'.
+std::string formatBoardRows(const Board& board);
+
+}  // namespace standin

@@ -1,0 +1,127 @@
+// Command-line parsing: strict numbers, clear messages.
+#include "options.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace standin {
+namespace {
+
+// A decimal integer with an optional leading '-', no other characters.
+std::optional<long long> readInteger(const std::string& text) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) i = 1;
+  if (i == text.size() || text.size() - i > 18) return std::nullopt;
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+std::optional<int> readInRange(const std::string& text, long long low, long long high) {
+  const std::optional<long long> value = readInteger(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: standin-game [options]\n"
+         "  --seed N       board seed (default 1)\n"
+         "  --types K      number of tile types, 1..99 (default 30)\n"
+         "  --pairs P      number of tile pairs, 0..104 (default 104)\n"
+         "  --outside      paths may also run around the outside of the board\n"
+         "  --pos X,Y      window's top-left corner on the screen (default 100,100)\n"
+         "  --log FILE     write clicks and removals to FILE\n"
+         "  --board FILE   play the board in FILE (11 lines of 19 numbers, 0 empty)\n"
+         "  --untitled     give the window an empty title\n"
+         "  --help         show this text\n";
+}
+
+OptionsParse parseOptions(const std::vector<std::string>& args) {
+  OptionsParse result;
+  Options& options = result.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (const size_t equals = name.find('=');
+        name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      inlineValue = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const bool takesValue = name == "--seed" || name == "--types" || name == "--pairs" ||
+                            name == "--pos" || name == "--log" || name == "--board";
+    std::string value;
+    if (takesValue) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        result.error = name + " needs a value";
+        return result;
+      }
+    } else if (inlineValue) {
+      result.error = name + " takes no value";
+      return result;
+    }
+
+    if (name == "--seed") {
+      const std::optional<long long> seed = readInteger(value);
+      if (!seed || *seed < 0) {
+        result.error = "--seed wants a whole number 0 or more, not '" + value + "'";
+        return result;
+      }
+      options.generator.seed = static_cast<std::uint64_t>(*seed);
+    } else if (name == "--types") {
+      const std::optional<int> types = readInRange(value, 1, kMaxTileType);
+      if (!types) {
+        result.error = "--types wants 1..99, not '" + value + "'";
+        return result;
+      }
+      options.generator.types = *types;
+    } else if (name == "--pairs") {
+      const std::optional<int> pairs = readInRange(value, 0, kMaxPairs);
+      if (!pairs) {
+        result.error = "--pairs wants 0..104, not '" + value + "'";
+        return result;
+      }
+      options.generator.pairs = *pairs;
+    } else if (name == "--pos") {
+      const size_t comma = value.find(',');
+      const std::optional<int> x = comma == std::string::npos
+                                       ? std::nullopt
+                                       : readInRange(value.substr(0, comma), -32000, 32000);
+      const std::optional<int> y = comma == std::string::npos
+                                       ? std::nullopt
+                                       : readInRange(value.substr(comma + 1), -32000, 32000);
+      if (!x || !y) {
+        result.error = "--pos wants X,Y, not '" + value + "'";
+        return result;
+      }
+      options.windowX = *x;
+      options.windowY = *y;
+    } else if (name == "--log") {
+      options.logPath = value;
+    } else if (name == "--board") {
+      options.boardPath = value;
+    } else if (name == "--outside") {
+      options.aroundBoard = true;
+    } else if (name == "--untitled") {
+      options.untitled = true;
+    } else if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else {
+      result.error = "unknown option '" + args[i] + "'";
+      return result;
+    }
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace standin
