@@ -1,0 +1,23 @@
+// Clicking cells of the game at absolute screen points computed from the game's rectangle.
+#pragma once
+
+#include "board/tile_board.h"
+#include "platform/desktop.h"
+
+namespace autoplayer {
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+inline constexpr int kPairPauseMs = 10;
+
+// The click point of cell p: its column pitch matches the cut areas, its row pitch is 34.
+ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p);
+void clickCell(const GameRect& gameRect, Mouse& mouse, TilePoint p);
+// Clicks a, pauses 10 ms, clicks b. Always true.
+bool clickPair(const GameRect& gameRect, Platform& platform, TilePoint a, TilePoint b);
+
+}  // namespace autoplayer

@@ -1,0 +1,30 @@
+// Turning the snapshot into the board model: cutting cell images, spotting empty cells, typing tiles.
+#pragma once
+
+#include <cstddef>
+
+#include "board/program_state.h"
+
+namespace autoplayer {
+
+// Window-relative geometry of the cut area of cell (x, y).
+inline constexpr int kCutLeft = 14;
+inline constexpr int kCutTop = 185;
+inline constexpr int kCutPitchX = 31;
+inline constexpr int kCutPitchY = 35;
+inline constexpr int kTileWidth = 26;
+inline constexpr int kTileHeight = 30;
+inline constexpr std::size_t kTileImageSize = 2454;
+// A cell image whose compressed form is shorter than this looks plain.
+inline constexpr std::size_t kPlainCompressedLimit = 80;
+
+// Rewrites every cell of the board from screenImage.
+void analyseBoard(ProgramState& state);
+// The image of cell (x, y); learns emptyTileImage from the first plain-looking cell.
+TileImage cutTile(ProgramState& state, int x, int y);
+// Gives cell n the type of the first earlier cell with an equal image, or a new type.
+void classifyTile(ProgramState& state, int n, const TileImage& image);
+// Length of the compressed form: an 8-byte header and the zlib stream at the default level.
+std::size_t compressedLength(const ByteString& data);
+
+}  // namespace autoplayer

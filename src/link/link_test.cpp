@@ -1,0 +1,81 @@
+// The link test, built in layers: a straight line, then one corner, then walking out from B and
+// retrying one corner from every empty cell reached.
+#include "link/link_test.h"
+
+namespace autoplayer {
+namespace {
+
+int stepFrom(int a, int b) { return a > b ? -1 : 1; }
+
+// Walks a row from column `from` to `to`, skipping `from` itself. True when it visited at least
+// one cell and every visited cell was empty.
+bool rowIsClear(const TileBoard& board, int y, int from, int to) {
+  if (from == to) return false;
+  const int s = stepFrom(from, to);
+  for (int x = from + s;; x += s) {
+    if (!board.isEmpty(x, y)) return false;
+    if (x == to) return true;
+  }
+}
+
+bool columnIsClear(const TileBoard& board, int x, int from, int to) {
+  if (from == to) return false;
+  const int s = stepFrom(from, to);
+  for (int y = from + s;; y += s) {
+    if (!board.isEmpty(x, y)) return false;
+    if (y == to) return true;
+  }
+}
+
+}  // namespace
+
+bool linkStraight(const TileBoard& board, TilePoint a, TilePoint b) {
+  // The walk stops on the first occupied cell; it links when that cell is B itself, so an empty
+  // B never links straight.
+  if (a.y == b.y) {
+    const int s = stepFrom(a.x, b.x);
+    int x = a.x + s;
+    while (x != b.x + s && board.isEmpty(x, a.y)) x += s;
+    if (x == b.x) return true;
+  }
+  if (a.x == b.x) {
+    const int s = stepFrom(a.y, b.y);
+    int y = a.y + s;
+    while (y != b.y + s && board.isEmpty(a.x, y)) y += s;
+    if (y == b.y) return true;
+  }
+  return false;
+}
+
+bool linkOneTurn(const TileBoard& board, TilePoint a, TilePoint b) {
+  // Corner C1 = (b.x, a.y) is reached by rowA and colB, corner C2 = (a.x, b.y) by rowB and colA.
+  // A and B themselves are never tested, so B may be an empty cell here.
+  const bool rowA = rowIsClear(board, a.y, a.x, b.x);
+  const bool rowB = rowIsClear(board, b.y, b.x, a.x);
+  const bool colA = columnIsClear(board, a.x, a.y, b.y);
+  const bool colB = columnIsClear(board, b.x, b.y, a.y);
+  return (rowA && colB) || (rowB && colA);
+}
+
+bool linkTwoTurns(const TileBoard& board, TilePoint a, TilePoint b) {
+  struct Direction {
+    int dx;
+    int dy;
+  };
+  static constexpr Direction kDirections[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};  // down, up, right, left
+  for (const Direction& d : kDirections) {
+    for (TilePoint e{b.x + d.dx, b.y + d.dy};
+         e.x >= 1 && e.x <= TileBoard::kColumns && e.y >= 1 && e.y <= TileBoard::kRows &&
+         board.isEmpty(e.x, e.y);
+         e.x += d.dx, e.y += d.dy) {
+      if (linkOneTurn(board, a, e)) return true;
+    }
+  }
+  return false;
+}
+
+bool canLink(const TileBoard& board, TilePoint a, TilePoint b) {
+  return linkStraight(board, a, b) || linkOneTurn(board, a, b) || linkTwoTurns(board, a, b);
+}
+
+}  // namespace autoplayer

@@ -1,0 +1,51 @@
+// What the logic needs from the desktop: finding and snapshotting windows, mouse output, sleeping.
+// The Win32 layer implements these; tests implement them with doubles.
+#pragma once
+
+#include <string>
+
+#include "board/tile_board.h"
+
+namespace autoplayer {
+
+// A top-level window handle. Windows guarantees handles fit in 32 bits; 0 means no window and,
+// for a snapshot, the whole primary screen.
+using WindowHandle = std::int32_t;
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // The top-level window whose title is exactly `title` (UTF-8), ignoring the class; 0 if none.
+  virtual WindowHandle findWindow(const std::string& title) = 0;
+  // Fills `rect` with the window's outer rectangle; false (rect untouched) when there is no window.
+  virtual bool windowRect(WindowHandle window, GameRect& rect) = 0;
+  virtual bool isMinimised(WindowHandle window) = 0;
+  // The whole window, frame and title bar included, or the primary screen for 0, as a 24-bit
+  // bottom-up BMP file image at its own size; empty when the snapshot cannot be taken.
+  virtual ByteString snapshot(WindowHandle window) = 0;
+  // The primary screen's rectangle, (0, 0) to its width and height.
+  virtual GameRect screenRect() = 0;
+};
+
+class Mouse {
+ public:
+  virtual ~Mouse() = default;
+  virtual void setCursorPos(int x, int y) = 0;
+  // Left button down, then up, at the absolute screen point (x, y), with nothing between them.
+  virtual void leftClick(int x, int y) = 0;
+};
+
+class Sleeper {
+ public:
+  virtual ~Sleeper() = default;
+  // Blocks the calling thread; no window messages are handled meanwhile.
+  virtual void sleep(int milliseconds) = 0;
+};
+
+struct Platform {
+  Desktop& desktop;
+  Mouse& mouse;
+  Sleeper& sleeper;
+};
+
+}  // namespace autoplayer

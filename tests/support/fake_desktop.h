@@ -1,0 +1,74 @@
+// Test doubles for the desktop: a fake set of windows with pixels, and a recording mouse/sleeper.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+
+namespace autoplayer::testing {
+
+// What a test saw happen at the desktop, in order.
+struct DesktopEvent {
+  enum Kind { kCursor, kClick, kSleep } kind;
+  int x = 0;  // for kSleep: the milliseconds
+  int y = 0;
+  bool operator==(const DesktopEvent&) const = default;
+};
+
+using PixelSource = std::function<std::uint32_t(int x, int y)>;  // window-relative, 0x00BBGGRR
+
+struct FakeWindow {
+  WindowHandle handle = 0;
+  std::string title;
+  GameRect rect;
+  bool minimised = false;
+  PixelSource pixels;      // null: black
+  bool snapshotFails = false;
+};
+
+inline FakeWindow titledWindow(std::string title, GameRect rect, PixelSource pixels = {}) {
+  FakeWindow window;
+  window.title = std::move(title);
+  window.rect = rect;
+  window.pixels = std::move(pixels);
+  return window;
+}
+
+class FakeDesktop : public Desktop, public Mouse, public Sleeper {
+ public:
+  FakeDesktop() : platform{*this, *this, *this} {}
+
+  WindowHandle addWindow(FakeWindow window);
+  FakeWindow* window(WindowHandle handle);
+  void removeWindow(WindowHandle handle);
+
+  WindowHandle findWindow(const std::string& title) override;
+  bool windowRect(WindowHandle window, GameRect& rect) override;
+  bool isMinimised(WindowHandle window) override;
+  ByteString snapshot(WindowHandle window) override;
+  GameRect screenRect() override { return screen; }
+
+  void setCursorPos(int x, int y) override { events.push_back({DesktopEvent::kCursor, x, y}); }
+  void leftClick(int x, int y) override { events.push_back({DesktopEvent::kClick, x, y}); }
+  void sleep(int ms) override { events.push_back({DesktopEvent::kSleep, ms, 0}); }
+
+  // The screen points that were clicked, in order.
+  std::vector<std::pair<int, int>> clicks() const;
+
+  GameRect screen{0, 0, 1280, 1024};
+  PixelSource screenPixels;  // null: black
+  std::vector<DesktopEvent> events;
+  int snapshots = 0;
+  Platform platform;
+
+ private:
+  std::vector<FakeWindow> windows_;
+  WindowHandle nextHandle_ = 0x10010;
+};
+
+// A BMP file image of a w x h picture, 24 bits, bottom-up, from a pixel source.
+ByteString makeBmp(int width, int height, const PixelSource& pixels);
+
+}  // namespace autoplayer::testing
