@@ -83,13 +83,20 @@ void HighResolutionTickSource::stop() {
   // A tick message still in the queue belongs to the old start and is dropped when it arrives.
   ++generation_;
   pending_ = false;
+  owed_ = false;
 }
 
-void CALLBACK HighResolutionTickSource::onTimer(void* context, BOOLEAN) {
-  auto* self = static_cast<HighResolutionTickSource*>(context);
-  if (self->pending_.exchange(true)) return;  // the GUI thread has not taken the last one yet
-  if (!PostMessageW(self->window(), kTickMessage, self->generation_.load(), 0))
-    self->pending_ = false;
+void CALLBACK HighResolutionTickSource::onTimer(void* self, BOOLEAN) {
+  static_cast<HighResolutionTickSource*>(self)->postTick();
+}
+
+// Runs on the timer's pool thread, and on the GUI thread for an owed tick.
+void HighResolutionTickSource::postTick() {
+  if (pending_.exchange(true)) {
+    owed_ = true;  // the GUI thread has not finished the last one yet
+    return;
+  }
+  if (!PostMessageW(window(), kTickMessage, generation_.load(), 0)) pending_ = false;
 }
 
 void HighResolutionTickSource::handleMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -97,10 +104,13 @@ void HighResolutionTickSource::handleMessage(UINT message, WPARAM wParam, LPARAM
   const unsigned generation = generation_.load();
   if (static_cast<unsigned>(wParam) != generation) return;
   if (onTick) onTick();
-  // Cleared only after the handler, so that a slow tick is followed by a look at the rest of the
-  // queue rather than at once by the tick that fell due meanwhile. A handler that restarted or
-  // stopped the timer has already reset the flag for the new start.
-  if (generation_.load() == generation) pending_ = false;
+  // A handler that restarted or stopped the timer has already reset the state for the new start.
+  if (generation_.load() != generation) return;
+  pending_ = false;
+  // Posted messages are taken before input and painting, so an owed tick posted while those wait
+  // would starve them; the next period's tick comes soon enough.
+  const bool othersWaiting = HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_HOTKEY)) != 0;
+  if (owed_.exchange(false) && !othersWaiting) postTick();
 }
 
 }  // namespace autoplayer::win32

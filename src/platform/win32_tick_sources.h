@@ -46,7 +46,9 @@ class MessageTimerTickSource : public Win32TickSource {
 
 // A timer-queue timer with 1 ms system timer resolution while it runs. Its pool thread posts a
 // tick message to the GUI thread only when none is pending, so a slow handler makes ticks
-// coalesce instead of piling up, and input and paint messages get their turn between ticks.
+// coalesce instead of piling up. As with WM_TIMER, periods that end while a handler runs are owed
+// one tick, delivered as soon as the handler returns, unless input or painting is waiting: those
+// go first, so that F4, Esc and the window itself stay responsive at any speed.
 class HighResolutionTickSource : public Win32TickSource {
  public:
   ~HighResolutionTickSource() override { stop(); }
@@ -55,12 +57,14 @@ class HighResolutionTickSource : public Win32TickSource {
 
  private:
   static void CALLBACK onTimer(void* self, BOOLEAN);
+  void postTick();
   void handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   HANDLE timer_ = nullptr;
   // Start number of the running timer; tick messages of an earlier start are dropped.
   std::atomic<unsigned> generation_{0};
-  std::atomic<bool> pending_{false};
+  std::atomic<bool> pending_{false};  // a tick message is queued or being handled
+  std::atomic<bool> owed_{false};     // a period ended while one was pending
 };
 
 // The source the control window uses for its auto-play timer.

@@ -19,13 +19,22 @@ void pumpPending() {
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+  MSG message;
   for (;;) {
-    pumpPending();
+    // One message at a time, so that a queue that never empties cannot hold the clock up.
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    } else {
+      const ULONGLONG now = GetTickCount64();
+      if (now < end)
+        MsgWaitForMultipleObjects(
+            0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 5)), QS_ALLINPUT);
+    }
     if (done()) return true;
-    const ULONGLONG now = GetTickCount64();
-    if (now >= end) return done();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE,
-                              static_cast<DWORD>(std::min<ULONGLONG>(end - now, 5)), QS_ALLINPUT);
+    if (GetTickCount64() >= end) return false;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
+#include "platform/win32_desktop.h"
 #include "platform/win32_tick_sources.h"
 
 namespace autoplayer::win32::testing {
@@ -73,10 +74,31 @@ TEST(TickSources, ASlowHandlerMakesTicksCoalesceInsteadOfPilingUp) {
   source->start(1);
   Sleep(200);  // about 200 periods pass without a message being handled
   pumpPending();
-  // One tick was pending; at most one more can fall due while the queue is drained.
-  EXPECT_GE(ticks, 1);
-  EXPECT_LE(ticks, 2);
+  // The pending tick, the one owed for the periods missed meanwhile, and at most one more whose
+  // period ends while the queue is drained: not one per missed period.
+  EXPECT_GE(ticks, 2);
+  EXPECT_LE(ticks, 3);
   source->stop();
+}
+
+TEST(TickSources, BackToBackTicksLeaveRoomForInput) {
+  RecordingWindow window;
+  pumpFor(100);
+  auto source = std::make_unique<HighResolutionTickSource>();
+  int ticks = 0;
+  source->onTick = [&] {
+    ++ticks;
+    Sleep(4);  // longer than the period: every tick ends with another one owed
+  };
+  source->start(1);
+  pumpFor(100);
+  const POINT origin = window.clientOrigin();
+  Win32Desktop desktop;
+  desktop.leftClick(origin.x + 20, origin.y + 20);
+  EXPECT_TRUE(pumpUntil([&] { return !window.eventsOf(WM_LBUTTONUP).empty(); }, 3000))
+      << "the click waited behind the ticks";
+  source->stop();
+  EXPECT_GT(ticks, 10);
 }
 
 TEST(TickSources, FirstTickComesAFullPeriodAfterTheStart) {
