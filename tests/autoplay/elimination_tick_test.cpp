@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "autoplay/click_output.h"
@@ -110,36 +111,47 @@ TEST_F(Tick, PairLinkableOnlyAroundTheOutsideIsNeverPlayed) {
   EXPECT_EQ(panel.caption(), kStoppedCaption);
 }
 
-// A board of distinct pairs placed in reverse play: each new pair links on the board as it
-// stands when placed. Removing a pair only frees cells, so greedy play can always finish.
-// A pair of empty cells is drawn at random; a board that runs out of linkable pairs is redrawn.
-TileBoard solvableBoard(std::mt19937& random, int pairs) {
-  std::uniform_int_distribution<int> cellNumber(1, TileBoard::kCells);
-  for (;;) {
+// A board of distinct pairs placed in reverse play: each new pair goes on two empty cells that a
+// path of at most two turns joins on the board as it stands. Removing a pair only frees cells,
+// so greedy play can always finish. Placing stops early when no two empty cells are joined.
+TileBoard solvableBoard(std::mt19937& random, int pairs, int& placed) {
+  {
     TileBoard board;
-    int placed = 0;
-    for (int tries = 0; placed < pairs && tries < 20000; ++tries) {
-      const int n = cellNumber(random);
-      const int m = cellNumber(random);
-      if (n == m || board.cell(n).typeId != 0 || board.cell(m).typeId != 0) continue;
-      board.cell(n).typeId = placed + 1;
-      board.cell(m).typeId = placed + 1;
-      if (testing::pathWithinTwoTurns(board, TileBoard::pointOf(n), TileBoard::pointOf(m))) {
-        ++placed;
-      } else {
-        board.cell(n).typeId = 0;
-        board.cell(m).typeId = 0;
+    placed = 0;
+    for (; placed < pairs; ++placed) {
+      std::vector<int> empties;
+      for (int n = 1; n <= TileBoard::kCells; ++n)
+        if (board.cell(n).typeId == 0) empties.push_back(n);
+      std::shuffle(empties.begin(), empties.end(), random);
+      bool paired = false;
+      for (int n : empties) {
+        std::vector<int> partners;
+        testing::searchWithinTwoTurns(board, TileBoard::pointOf(n), [&](int x, int y) {
+          if (board.isEmpty(x, y) && TileBoard::flatNumber(x, y) != n)
+            partners.push_back(TileBoard::flatNumber(x, y));
+          return false;
+        });
+        if (partners.empty()) continue;
+        const int m = partners[std::uniform_int_distribution<std::size_t>(0, partners.size() - 1)(random)];
+        board.cell(n).typeId = placed + 1;
+        board.cell(m).typeId = placed + 1;
+        paired = true;
+        break;
       }
+      if (!paired) break;
     }
-    if (placed == pairs) return board;
+    return board;
   }
 }
 
 TEST_F(Tick, RepeatedTicksClearSolvableBoards) {
   std::mt19937 random(20261212);
-  for (int pairs : {1, 17, 60, 100}) {
-    for (int round = 0; round < 3; ++round) {
-      state.board = solvableBoard(random, pairs);
+  int fullest = 0;
+  for (int wanted : {1, 17, 60, 104}) {
+    for (int round = 0; round < 4; ++round) {
+      int pairs = 0;
+      state.board = solvableBoard(random, wanted, pairs);
+      fullest = std::max(fullest, pairs);
       panel.setTimerPeriod(100);
       desktop.events.clear();
       int ticks = 0;
@@ -153,6 +165,7 @@ TEST_F(Tick, RepeatedTicksClearSolvableBoards) {
       for (int n = 1; n <= TileBoard::kCells; ++n) ASSERT_EQ(state.board.cell(n).typeId, 0);
     }
   }
+  EXPECT_GE(fullest, 90);  // nearly full boards were among them
 }
 
 class GuardedTick : public Tick {

@@ -9,7 +9,10 @@
 
 namespace autoplayer::testing {
 
-inline bool pathWithinTwoTurns(const TileBoard& board, TilePoint a, TilePoint b) {
+// Searches outward from A through empty cells, turning at most twice. `found(x, y)` is asked for
+// every cell inside the board that a path enters; the search ends, true, when it says yes.
+template <class Found>
+bool searchWithinTwoTurns(const TileBoard& board, TilePoint a, Found found) {
   constexpr int kDx[4] = {1, -1, 0, 0};
   constexpr int kDy[4] = {0, 0, 1, -1};
   constexpr int kUnseen = 99;
@@ -23,10 +26,9 @@ inline bool pathWithinTwoTurns(const TileBoard& board, TilePoint a, TilePoint b)
   auto inside = [](int x, int y) {
     return x >= 1 && x <= TileBoard::kColumns && y >= 1 && y <= TileBoard::kRows;
   };
-  // Enters (x, y) heading `dir`; true when that reaches B.
   auto enter = [&](int x, int y, int dir, int turns) {
     if (turns > 2 || !inside(x, y)) return false;
-    if (x == b.x && y == b.y) return true;
+    if (found(x, y)) return true;
     if (!board.isEmpty(x, y) || best[x][y][dir] <= turns) return false;
     best[x][y][dir] = turns;
     queue.push_back({x, y, dir, turns});
@@ -44,6 +46,10 @@ inline bool pathWithinTwoTurns(const TileBoard& board, TilePoint a, TilePoint b)
     }
   }
   return false;
+}
+
+inline bool pathWithinTwoTurns(const TileBoard& board, TilePoint a, TilePoint b) {
+  return searchWithinTwoTurns(board, a, [b](int x, int y) { return x == b.x && y == b.y; });
 }
 
 }  // namespace autoplayer::testing
