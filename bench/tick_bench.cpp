@@ -39,8 +39,7 @@ bool anyPairLinks(const TileBoard& board) {
 TileBoard fullBoardWhereNothingLinks() {
   TileBoard board;
   for (int y = 1; y <= TileBoard::kRows; ++y)
-    for (int x = 1; x <= TileBoard::kColumns; ++x)
-      board.at({x, y}).typeId = (x + 2 * y) % 30 + 1;
+    for (int x = 1; x <= TileBoard::kColumns; ++x) board.at({x, y}).typeId = (x + 2 * y) % 30 + 1;
   board.at({19, 11}).typeId = 0;
   if (anyPairLinks(board)) std::abort();
   return board;
@@ -76,7 +75,9 @@ void BM_TickFullBoardNothingLinks(benchmark::State& bench) {
 }
 BENCHMARK(BM_TickFullBoardNothingLinks);
 
-void BM_TickTypicalBoard(benchmark::State& bench) { runTicks(bench, typicalBoard()); }
+void BM_TickTypicalBoard(benchmark::State& bench) {
+  runTicks(bench, typicalBoard());
+}
 BENCHMARK(BM_TickTypicalBoard);
 
 }  // namespace

@@ -27,13 +27,21 @@ void ControlWindowHandlers::onSliderPositionChanged() {
   panel_.setText(Control::编辑框2, std::to_string(panel_.sliderPosition()));
 }
 
-void ControlWindowHandlers::onFastButtonClicked() { panel_.setText(Control::编辑框2, "1"); }
+void ControlWindowHandlers::onFastButtonClicked() {
+  panel_.setText(Control::编辑框2, "1");
+}
 
-void ControlWindowHandlers::onTimerTick() { eliminateOnePair(state_, platform_, panel_); }
+void ControlWindowHandlers::onTimerTick() {
+  eliminateOnePair(state_, platform_, panel_);
+}
 
-void ControlWindowHandlers::onCaptureClicked() { captureGameWindow(state_, platform_.desktop); }
+void ControlWindowHandlers::onCaptureClicked() {
+  captureGameWindow(state_, platform_.desktop);
+}
 
-void ControlWindowHandlers::onAnalyseClicked() { analyseBoard(state_); }
+void ControlWindowHandlers::onAnalyseClicked() {
+  analyseBoard(state_);
+}
 
 void ControlWindowHandlers::onTestClicked() {
   // A test run places its clicks from whatever gameRect holds and is not bound to a window.

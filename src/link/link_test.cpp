@@ -5,25 +5,18 @@
 namespace autoplayer {
 namespace {
 
-int stepFrom(int a, int b) { return a > b ? -1 : 1; }
-
-// Walks a row from column `from` to `to`, skipping `from` itself. True when it visited at least
-// one cell and every visited cell was empty.
-bool rowIsClear(const TileBoard& board, int y, int from, int to) {
-  if (from == to) return false;
-  const int s = stepFrom(from, to);
-  for (int x = from + s;; x += s) {
-    if (!board.isEmpty(x, y)) return false;
-    if (x == to) return true;
-  }
+int stepFrom(int a, int b) {
+  return a > b ? -1 : 1;
 }
 
-bool columnIsClear(const TileBoard& board, int x, int from, int to) {
+// Walks along a row (fixed y) or a column (fixed x) from `from` to `to`, skipping `from` itself.
+// True when it visited at least one cell and every visited cell was empty.
+bool lineIsClear(const TileBoard& board, bool alongRow, int fixed, int from, int to) {
   if (from == to) return false;
   const int s = stepFrom(from, to);
-  for (int y = from + s;; y += s) {
-    if (!board.isEmpty(x, y)) return false;
-    if (y == to) return true;
+  for (int i = from + s;; i += s) {
+    if (!(alongRow ? board.isEmpty(i, fixed) : board.isEmpty(fixed, i))) return false;
+    if (i == to) return true;
   }
 }
 
@@ -50,10 +43,10 @@ bool linkStraight(const TileBoard& board, TilePoint a, TilePoint b) {
 bool linkOneTurn(const TileBoard& board, TilePoint a, TilePoint b) {
   // Corner C1 = (b.x, a.y) is reached by rowA and colB, corner C2 = (a.x, b.y) by rowB and colA.
   // A and B themselves are never tested, so B may be an empty cell here.
-  const bool rowA = rowIsClear(board, a.y, a.x, b.x);
-  const bool rowB = rowIsClear(board, b.y, b.x, a.x);
-  const bool colA = columnIsClear(board, a.x, a.y, b.y);
-  const bool colB = columnIsClear(board, b.x, b.y, a.y);
+  const bool rowA = lineIsClear(board, true, a.y, a.x, b.x);
+  const bool rowB = lineIsClear(board, true, b.y, b.x, a.x);
+  const bool colA = lineIsClear(board, false, a.x, a.y, b.y);
+  const bool colB = lineIsClear(board, false, b.x, b.y, a.y);
   return (rowA && colB) || (rowB && colA);
 }
 
@@ -62,11 +55,11 @@ bool linkTwoTurns(const TileBoard& board, TilePoint a, TilePoint b) {
     int dx;
     int dy;
   };
-  static constexpr Direction kDirections[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};  // down, up, right, left
+  static constexpr Direction kDirections[] = {
+      {0, 1}, {0, -1}, {1, 0}, {-1, 0}};  // down, up, right, left
   for (const Direction& d : kDirections) {
-    for (TilePoint e{b.x + d.dx, b.y + d.dy};
-         e.x >= 1 && e.x <= TileBoard::kColumns && e.y >= 1 && e.y <= TileBoard::kRows &&
-         board.isEmpty(e.x, e.y);
+    for (TilePoint e{b.x + d.dx, b.y + d.dy}; e.x >= 1 && e.x <= TileBoard::kColumns && e.y >= 1 &&
+                                              e.y <= TileBoard::kRows && board.isEmpty(e.x, e.y);
          e.x += d.dx, e.y += d.dy) {
       if (linkOneTurn(board, a, e)) return true;
     }

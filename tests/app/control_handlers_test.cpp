@@ -45,7 +45,7 @@ struct SpeedCase {
 
 TEST_F(Handlers, SpeedTextDrivesSecondsAndSlider) {
   const SpeedCase cases[] = {
-      {"250", "0.25", 250}, {"abc", "0", 1},      {"9999", "9.999", 1000}, {"1", "0.001", 1},
+      {"250", "0.25", 250}, {"abc", "0", 1},       {"9999", "9.999", 1000}, {"1", "0.001", 1},
       {"1000", "1", 1000},  {"12ab", "0.012", 12}, {"-5", "-0.005", 1},     {"", "0", 1},
       {"1e3", "1", 1},      {"0", "0", 1},
   };
@@ -96,19 +96,20 @@ TEST_F(Handlers, CreationRegistersF4AndTheCaptionTellsWhenItIsTaken) {
   EXPECT_EQ(panel.caption(), kHotkeyTakenCaption);
 }
 
-const std::vector<std::string> kStartLog = {
-    "period 1000",     "disable 按钮3",   "disable 编辑框1",
-    "disable 编辑框2", "disable 滑块条1", "caption 已经开始自动点击"};
+const std::vector<std::string> kStartLog = {"period 1000",     "disable 按钮3",
+                                            "disable 编辑框1", "disable 编辑框2",
+                                            "disable 滑块条1", "caption 已经开始自动点击"};
 const std::vector<std::string> kStopLog = {
-    "enable 按钮3",   "enable 编辑框1", "enable 编辑框2", "enable 滑块条1",
-    "caption 已经停止自动点击", "period 0"};
+    "enable 按钮3",   "enable 编辑框1",           "enable 编辑框2",
+    "enable 滑块条1", "caption 已经停止自动点击", "period 0"};
 
 class Toggle : public Handlers {
  protected:
   void SetUp() override {
     state.hotkeyId = 33001;
     shown = boardFromText({"AB.BA", "", "C.....C"});
-    game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}, boardPixels(shown)));
+    game = desktop.addWindow(
+        testing::titledWindow("Vellomark", {100, 50, 900, 650}, boardPixels(shown)));
   }
   void press(std::int32_t id = 33001) {
     panel.log.clear();
@@ -117,7 +118,8 @@ class Toggle : public Handlers {
   // The board the model holds, drawn with the first-seen type numbers.
   std::string modelText() {
     std::string out;
-    for (int n = 1; n <= TileBoard::kCells; ++n) out += std::to_string(state.board.cell(n).typeId) + ' ';
+    for (int n = 1; n <= TileBoard::kCells; ++n)
+      out += std::to_string(state.board.cell(n).typeId) + ' ';
     return out;
   }
 

@@ -27,9 +27,9 @@ std::pair<int, int> at(const GameRect& rect, TilePoint p) {
   return {s.x, s.y};
 }
 
-const std::vector<std::string> kAutoStopLog = {
-    "period 0",       "enable 按钮3",   "enable 编辑框1",
-    "enable 编辑框2", "enable 滑块条1", "caption 已经停止自动点击"};
+const std::vector<std::string> kAutoStopLog = {"period 0",       "enable 按钮3",
+                                               "enable 编辑框1", "enable 编辑框2",
+                                               "enable 滑块条1", "caption 已经停止自动点击"};
 
 class Tick : public ::testing::Test {
  protected:
@@ -132,7 +132,8 @@ TileBoard solvableBoard(std::mt19937& random, int pairs, int& placed) {
           return false;
         });
         if (partners.empty()) continue;
-        const int m = partners[std::uniform_int_distribution<std::size_t>(0, partners.size() - 1)(random)];
+        const int m =
+            partners[std::uniform_int_distribution<std::size_t>(0, partners.size() - 1)(random)];
         board.cell(n).typeId = placed + 1;
         board.cell(m).typeId = placed + 1;
         paired = true;

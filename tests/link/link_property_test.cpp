@@ -17,8 +17,8 @@ struct Density {
 TEST(LinkProperty, AgreesWithSearchOnRandomBoards) {
   int linkable = 0;
   int unlinkable = 0;
-  for (const Density density : {Density{4, 0.9}, Density{8, 0.6}, Density{20, 0.4},
-                                Density{3, 0.25}, Density{30, 0.97}}) {
+  for (const Density density :
+       {Density{4, 0.9}, Density{8, 0.6}, Density{20, 0.4}, Density{3, 0.25}, Density{30, 0.97}}) {
     std::mt19937 random(1234u + density.types);
     std::uniform_real_distribution<double> coin(0.0, 1.0);
     std::uniform_int_distribution<int> type(1, density.types);

@@ -21,7 +21,9 @@ inline TileBoard boardFromText(const std::vector<std::string>& rows, char fill =
       if (y <= static_cast<int>(rows.size()) && x <= static_cast<int>(rows[y - 1].size()))
         c = rows[y - 1][x - 1];
       const int n = TileBoard::flatNumber(x, y);
-      board.cell(n).typeId = c == '.' ? 0 : c == '#' ? kBlockerType + n : static_cast<unsigned char>(c);
+      board.cell(n).typeId = c == '.'   ? 0
+                             : c == '#' ? kBlockerType + n
+                                        : static_cast<unsigned char>(c);
     }
   }
   return board;
@@ -32,7 +34,9 @@ inline std::string boardToText(const TileBoard& board) {
   for (int y = 1; y <= TileBoard::kRows; ++y) {
     for (int x = 1; x <= TileBoard::kColumns; ++x) {
       const int t = board.typeAt(x, y);
-      out += t == 0 ? '.' : t > kBlockerType ? '#' : (t >= 33 && t < 127 ? static_cast<char>(t) : '?');
+      out += t == 0             ? '.'
+             : t > kBlockerType ? '#'
+                                : (t >= 33 && t < 127 ? static_cast<char>(t) : '?');
     }
     out += '\n';
   }

@@ -7,17 +7,28 @@ namespace autoplayer::testing {
 
 const char* controlName(Control control) {
   switch (control) {
-    case Control::选择框1: return "选择框1";
-    case Control::按钮3: return "按钮3";
-    case Control::标签2: return "标签2";
-    case Control::编辑框1: return "编辑框1";
-    case Control::标签4: return "标签4";
-    case Control::滑块条1: return "滑块条1";
-    case Control::编辑框2: return "编辑框2";
-    case Control::按钮7: return "按钮7";
-    case Control::标签1: return "标签1";
-    case Control::按钮2: return "按钮2";
-    case Control::按钮1: return "按钮1";
+    case Control::选择框1:
+      return "选择框1";
+    case Control::按钮3:
+      return "按钮3";
+    case Control::标签2:
+      return "标签2";
+    case Control::编辑框1:
+      return "编辑框1";
+    case Control::标签4:
+      return "标签4";
+    case Control::滑块条1:
+      return "滑块条1";
+    case Control::编辑框2:
+      return "编辑框2";
+    case Control::按钮7:
+      return "按钮7";
+    case Control::标签1:
+      return "标签1";
+    case Control::按钮2:
+      return "按钮2";
+    case Control::按钮1:
+      return "按钮1";
   }
   return "?";
 }
@@ -25,9 +36,9 @@ const char* controlName(Control control) {
 FakeControlPanel::FakeControlPanel() {
   texts[Control::编辑框1] = "1";
   texts[Control::编辑框2] = "1000";
-  for (Control c : {Control::选择框1, Control::标签2, Control::编辑框1, Control::标签4,
-                    Control::滑块条1, Control::编辑框2, Control::按钮7, Control::标签1,
-                    Control::按钮2, Control::按钮1})
+  for (Control c :
+       {Control::选择框1, Control::标签2, Control::编辑框1, Control::标签4, Control::滑块条1,
+        Control::编辑框2, Control::按钮7, Control::标签1, Control::按钮2, Control::按钮1})
     enabled[c] = true;
   enabled[Control::按钮3] = false;
   checked[Control::选择框1] = true;

@@ -26,7 +26,7 @@ ByteString makeBmp(int width, int height, const PixelSource& pixels) {
     std::uint8_t* row = &bmp[54 + static_cast<std::size_t>(height - 1 - y) * rowBytes];
     for (int x = 0; x < width; ++x) {
       const std::uint32_t c = pixels ? pixels(x, y) : 0;
-      row[3 * x] = static_cast<std::uint8_t>(c >> 16);    // blue
+      row[3 * x] = static_cast<std::uint8_t>(c >> 16);     // blue
       row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);  // green
       row[3 * x + 2] = static_cast<std::uint8_t>(c);       // red
     }

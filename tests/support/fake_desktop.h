@@ -24,7 +24,7 @@ struct FakeWindow {
   std::string title;
   GameRect rect;
   bool minimised = false;
-  PixelSource pixels;      // null: black
+  PixelSource pixels;  // null: black
   bool snapshotFails = false;
 };
 
