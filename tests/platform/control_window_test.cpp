@@ -111,7 +111,7 @@ TEST(ControlWindow, FixedTopmostFrameAtItsPlace) {
   EXPECT_FALSE(style & WS_THICKFRAME);
   EXPECT_TRUE(exStyleOf(hwnd) & WS_EX_TOPMOST);
   EXPECT_TRUE(exStyleOf(hwnd) & WS_EX_APPWINDOW);
-  EXPECT_EQ(GetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+  EXPECT_EQ(static_cast<int>(GetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND)), COLOR_BTNFACE + 1);
 }
 
 TEST(ControlWindow, CreatedEventComesOnceWithAllControlsInPlace) {
