@@ -5,6 +5,7 @@
 #   autoplayer_wine_cleanup                     # stops this display's Xvfb and this prefix's server
 #
 # Sourcing again reuses a live display and an initialised prefix, so it is cheap and idempotent.
+# With AUTOPLAYER_KEEP_DISPLAY=1 a $DISPLAY that answers is used instead of a private Xvfb.
 # Everything lives under the build directory: the prefix (wineprefix/), the compiled zh_CN locale
 # (locale/) and the Xvfb log. Exports DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES, LANG,
 # LOCPATH, AUTOPLAYER_XVFB_PID, AUTOPLAYER_DISPLAY and AUTOPLAYER_BUILD_DIR.
@@ -36,7 +37,10 @@ autoplayer_wine_env() {
     # shellcheck disable=SC1090
     . "$state"
   fi
-  if [ -n "${AUTOPLAYER_XVFB_PID:-}" ] && kill -0 "$AUTOPLAYER_XVFB_PID" 2>/dev/null &&
+  if [ "${AUTOPLAYER_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ] &&
+    xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then
+    unset AUTOPLAYER_XVFB_PID AUTOPLAYER_DISPLAY
+  elif [ -n "${AUTOPLAYER_XVFB_PID:-}" ] && kill -0 "$AUTOPLAYER_XVFB_PID" 2>/dev/null &&
     xdpyinfo -display "${AUTOPLAYER_DISPLAY:-}" >/dev/null 2>&1; then
     export AUTOPLAYER_XVFB_PID AUTOPLAYER_DISPLAY
     export DISPLAY=$AUTOPLAYER_DISPLAY
