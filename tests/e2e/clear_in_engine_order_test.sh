@@ -1,0 +1,33 @@
+#!/bin/bash
+# F4 on a full board: the auto-player clears it, every click selects or removes the tile it
+# aims at, and the pairs go in the order the elimination tick plays them. A second board, started
+# after the auto-stop, is read afresh and cleared at the fastest speed.
+. "$(dirname "$0")/e2e_lib.sh"
+
+start_game --seed 7 --pos 400,300
+start_autoplayer
+set_speed 10
+press_f4
+probe wait-caption started 10000 >/dev/null || fail "F4 did not start auto-play"
+# 104 pairs at 10 ms take about 2 s; the bound leaves room for a loaded machine.
+wait_for_log '^cleared' 60 || fail "the board was not cleared within 60 s"
+probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the run"
+expect_eq "$(count_log '^remove ')" 104 "pairs removed"
+check_clicks
+expect_engine_order
+expect_eq "$(probe enabled edit2)" 1 "speed box after the auto-stop"
+echo "board 1 (seed 7, 10 ms): 104 pairs in the engine's order"
+
+# Few tile types give every tile many partners, so the partner order decides most pairs.
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+start_game --seed 11 --types 6 --pos 400,300
+set_speed 1
+press_f4
+probe wait-caption started 10000 >/dev/null || fail "F4 after the auto-stop did not start"
+wait_for_log '^cleared' 60 || fail "the second board was not cleared within 60 s"
+probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the second run"
+expect_eq "$(count_log '^remove ')" 104 "pairs removed from the second board"
+check_clicks
+expect_engine_order
+echo "board 2 (seed 11, 6 types, 1 ms): 104 pairs in the engine's order"

@@ -1,0 +1,180 @@
+# shellcheck shell=bash
+# Shared by the end-to-end scripts, in which the real auto-player plays the stand-in game under
+# Wine and the game's event log says what every click did.
+# Sourced with the arguments AUTOPLAYER_EXE PROBE_EXE GAME_EXE PREDICTOR_EXE WINDOW_STATE_EXE.
+#
+# Builds on tests/platform/gui_lib.sh (start, probe, fail, expect_eq, start_autoplayer,
+# click_control, work_dir) and adds: the game and its log, the order the elimination tick would
+# play the logged board in, checks of the logged clicks, and a prefix left with nothing running.
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "skipped: no DISPLAY to run the Windows programs on"
+  exit 77
+fi
+# Without scripts/wine-env.sh, a prefix of the build directory's own; made once, like wine-env.sh
+# does (CJK fonts only change how the captions look, and the captions are read as text).
+if [ -z "${WINEPREFIX:-}" ] && [ -n "${E2E_DEFAULT_WINEPREFIX:-}" ]; then
+  export WINEPREFIX=$E2E_DEFAULT_WINEPREFIX
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    echo "initialising $WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+  fi
+fi
+
+# gui_lib.sh takes a hotkey holder as its fourth program; these scripts have no use for one.
+. "$(dirname "$0")/../platform/gui_lib.sh" "$1" "$2" "$3" unused
+PREDICTOR_EXE=$4
+WINDOW_STATE_EXE=$5
+GAME_LOG=$work_dir/game.log
+
+e2e_cleanup() {
+  cleanup
+  # Whatever the programs started in the prefix (its services included) ends with the server.
+  wineserver -k 2>/dev/null
+}
+trap e2e_cleanup EXIT
+
+# On failure, what the game and the auto-player were doing is the first thing to look at.
+fail() {
+  echo "FAIL: $*"
+  if [ -e "$GAME_LOG" ]; then
+    echo "--- last lines of the game log:"
+    tail -n 12 "$GAME_LOG"
+  fi
+  echo "--- control window caption: $(probe caption 2>&1)"
+  exit 1
+}
+
+# start_game [OPTIONS...]: starts the stand-in game with its log in $GAME_LOG and waits until
+# its window is shown; its X window is then in game_xid.
+start_game() {
+  rm -f "$GAME_LOG"
+  start game "$GAME_EXE" --log "$GAME_LOG" "$@"
+  game_xid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  [ -n "$game_xid" ] || fail "the game window did not appear"
+  wait_for_log '^window ' 20 || fail "the game did not log its window"
+}
+
+# wait_for_log REGEX SECONDS: true once a line of the game log matches.
+wait_for_log() {
+  local tenths=$(($2 * 10))
+  while [ "$tenths" -gt 0 ]; do
+    grep -Eq "$1" "$GAME_LOG" 2>/dev/null && return 0
+    sleep 0.1
+    tenths=$((tenths - 1))
+  done
+  return 1
+}
+
+# count_log REGEX: the number of game log lines that match.
+count_log() {
+  grep -Ec "$1" "$GAME_LOG" 2>/dev/null || true
+}
+
+set_speed() {
+  probe set-text edit2 "$1"
+  expect_eq "$(probe text edit2)" "$1" "speed box"
+}
+
+# Gives a Wine window the keyboard focus with a real click on a harmless spot (the instructions
+# label of the control window) and presses F4 on the keyboard.
+press_f4() {
+  click_control label2
+  xdotool key F4
+}
+
+# Moves the control window well away from every cell area of a screen-corner board.
+move_control_window_away() {
+  local xid
+  xid=$(xdotool search --onlyvisible --pid "$autoplayer_pid" | head -n 1)
+  [ -n "$xid" ] || fail "no X window for the control window"
+  xdotool windowmove "$xid" 900 700
+  local tries=0
+  until set -- $(probe centre label2) && [ "$1" -gt 900 ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 50 ] && fail "the control window did not move"
+    sleep 0.1
+  done
+}
+
+# mouse_location: "X Y" of the pointer.
+mouse_location() {
+  xdotool getmouselocation | sed -E 's/^x:([0-9-]+) y:([0-9-]+).*/\1 \2/'
+}
+
+# The pairs the elimination tick plays on the board of the game log, "AX AY BX BY" per line.
+predict_order() {
+  wine "$PREDICTOR_EXE" <"$GAME_LOG" | tr -d '\r'
+}
+
+# check_clicks [FIRST_LINE [LAST_LINE]]: checks the game log's clicks from FIRST_LINE to LAST_LINE
+# (to the end by default) and writes the removed pairs, "AX AY BX BY" in order, to
+# $work_dir/removed. Every click must be exactly on the point aimed at for its cell, relative to
+# the game window's last logged rectangle: (left + 31x - 2, top + 34y + 163); it must hit that
+# cell and either select it or remove it together with the selection. Nothing may be deselected.
+check_clicks() {
+  : >"$work_dir/removed"
+  awk -v first="${1:-1}" -v last="${2:-0}" -v removed="$work_dir/removed" '
+    function problem(text) { print "  " text; bad = 1 }
+    last > 0 && NR > last { exit }
+    $1 == "window" { left = $2; top = $3; next }
+    NR < first { next }
+    $1 == "click" {
+      if (pending != "") problem("the click on cell " pending " neither selected nor removed it")
+      pending = ""
+      if ($5 == "none") { problem("line " NR ": the click at " $2 "," $3 " hit no cell"); next }
+      pending = $5 " " $6
+      if ($2 != left + 31 * $5 - 2 || $3 != top + 34 * $6 + 163)
+        problem("line " NR ": cell " pending " was clicked at " $2 "," $3 ", not at " \
+                (left + 31 * $5 - 2) "," (top + 34 * $6 + 163))
+      next
+    }
+    $1 == "select" {
+      if ($2 " " $3 != pending) problem("line " NR ": select " $2 " " $3 " without a click on it")
+      pending = ""
+      next
+    }
+    $1 == "remove" {
+      if ($4 " " $5 != pending) problem("line " NR ": remove without a click on " $4 " " $5)
+      pending = ""
+      print $2, $3, $4, $5 > removed
+      next
+    }
+    $1 == "deselect" {
+      problem("line " NR ": the click on " pending " cleared the selection")
+      pending = ""
+    }
+    END {
+      if (pending != "") problem("the last click, on cell " pending ", neither selected nor removed it")
+      exit bad
+    }' "$GAME_LOG" || fail "some clicks missed their tiles (above)"
+}
+
+# window_rect: "LEFT TOP RIGHT BOTTOM" of the game window as last logged.
+window_rect() {
+  grep '^window ' "$GAME_LOG" | tail -n 1 | cut -d' ' -f2-5
+}
+
+# expect_engine_order: the removed pairs are those the elimination tick plays, in its order.
+expect_engine_order() {
+  predict_order >"$work_dir/predicted" || fail "the order predictor failed"
+  [ -s "$work_dir/predicted" ] || fail "the order predictor found no pair on the board"
+  if ! diff "$work_dir/predicted" "$work_dir/removed" >"$work_dir/order.diff"; then
+    echo "--- predicted (<) and removed (>) pairs:"
+    head -n 20 "$work_dir/order.diff"
+    fail "the pairs were not removed in the order the elimination tick plays them"
+  fi
+}
+
+# The cells that still hold a tile: the logged board minus the removed cells, "X Y" per line.
+tiles_left() {
+  awk '
+    $1 == "board" { row = 0; inboard = 1; next }
+    inboard && row < 11 { row++; for (x = 1; x <= NF; x++) if ($x != 0) tile[x " " row] = 1; next }
+    { inboard = 0 }
+    $1 == "remove" { delete tile[$2 " " $3]; delete tile[$4 " " $5] }
+    END { for (c in tile) print c }' "$GAME_LOG" | sort -n -k2 -k1
+}
