@@ -33,9 +33,15 @@ const char* controlName(Control control) {
   return "?";
 }
 
+void FakeControlPanel::note(std::string_view what, std::string_view detail, std::string_view gap,
+                            std::string_view more) {
+  std::string line(what);
+  line.append(detail).append(gap).append(more);
+  log.push_back(std::move(line));
+}
+
 FakeControlPanel::FakeControlPanel() {
-  texts[Control::编辑框1] = "1";
-  texts[Control::编辑框2] = "1000";
+  texts = {{Control::编辑框1, std::string("1")}, {Control::编辑框2, std::string("1000")}};
   for (Control c :
        {Control::选择框1, Control::标签2, Control::编辑框1, Control::标签4, Control::滑块条1,
         Control::编辑框2, Control::按钮7, Control::标签1, Control::按钮2, Control::按钮1})
@@ -46,29 +52,29 @@ FakeControlPanel::FakeControlPanel() {
 
 void FakeControlPanel::setText(Control control, const std::string& text) {
   texts[control] = text;
-  log.push_back(std::string("text ") + controlName(control) + " " + text);
+  note("text ", controlName(control), " ", text);
   if ((control == Control::编辑框1 || control == Control::编辑框2) && onTextChanged)
     onTextChanged(control);
 }
 
 void FakeControlPanel::setSliderPosition(int position) {
   slider = std::clamp(position, 1, 1000);
-  log.push_back("slider " + std::to_string(slider));
+  note("slider ", std::to_string(slider));
 }
 
 void FakeControlPanel::setEnabled(Control control, bool on) {
   enabled[control] = on;
-  log.push_back(std::string(on ? "enable " : "disable ") + controlName(control));
+  note(on ? "enable " : "disable ", controlName(control));
 }
 
 void FakeControlPanel::setCaption(const std::string& caption) {
   windowCaption = caption;
-  log.push_back("caption " + caption);
+  note("caption ", caption);
 }
 
 void FakeControlPanel::setTimerPeriod(int ms) {
   timer.setPeriod(ms);
-  log.push_back("period " + std::to_string(ms));
+  note("period ", std::to_string(ms));
 }
 
 }  // namespace autoplayer::testing

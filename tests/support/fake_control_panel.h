@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/control_panel.h"
@@ -49,6 +50,10 @@ class FakeControlPanel : public ControlPanel {
   PeriodicTimer timer{ticks};
   // "enable 按钮3", "disable 编辑框2", "caption ...", "period 1000", "text 编辑框1 0.25", ...
   std::vector<std::string> log;
+
+ private:
+  void note(std::string_view what, std::string_view detail, std::string_view gap = {},
+            std::string_view more = {});
 };
 
 const char* controlName(Control control);
