@@ -117,13 +117,19 @@ autoplayer_wine_fonts() {
   fi
 }
 
+# Safe under `set -e`: nothing here may fail, since a wineserver that already ended answers with
+# an error and a trap that stops half-way would leave Xvfb running.
 autoplayer_wine_cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  if [ -n "${AUTOPLAYER_XVFB_PID:-}" ]; then
-    kill "$AUTOPLAYER_XVFB_PID" 2>/dev/null
-    wait "$AUTOPLAYER_XVFB_PID" 2>/dev/null
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k 2>/dev/null || true
   fi
-  [ -n "${AUTOPLAYER_BUILD_DIR:-}" ] && rm -f "$AUTOPLAYER_BUILD_DIR/xvfb.env"
+  if [ -n "${AUTOPLAYER_XVFB_PID:-}" ]; then
+    kill "$AUTOPLAYER_XVFB_PID" 2>/dev/null || true
+    wait "$AUTOPLAYER_XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "${AUTOPLAYER_BUILD_DIR:-}" ]; then
+    rm -f "$AUTOPLAYER_BUILD_DIR/xvfb.env"
+  fi
   unset AUTOPLAYER_XVFB_PID AUTOPLAYER_DISPLAY DISPLAY WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 }
 
