@@ -7,8 +7,7 @@ start_game --seed 9 --pos 400,300
 start_autoplayer
 click_control check1
 set_speed 10
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 did not start auto-play"
+start_run
 wait_for_log '^cleared' 60 || fail "the board was not cleared within 60 s"
 lines=$(wc -l <"$GAME_LOG")
 # At 10 ms a period, 3 s are hundreds of ticks on an empty model.

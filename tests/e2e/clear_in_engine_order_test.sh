@@ -7,11 +7,9 @@
 start_game --seed 7 --pos 400,300
 start_autoplayer
 set_speed 10
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 did not start auto-play"
-# 104 pairs at 10 ms take about 2 s; the bound leaves room for a loaded machine.
-wait_for_log '^cleared' 60 || fail "the board was not cleared within 60 s"
-probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the run"
+start_run
+# 104 pairs at 10 ms take about 2 s; the 60 s bound leaves room for a loaded machine.
+finish_run
 expect_eq "$(count_log '^remove ')" 104 "pairs removed"
 check_clicks
 expect_engine_order
@@ -23,10 +21,8 @@ kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 start_game --seed 11 --types 6 --pos 400,300
 set_speed 1
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 after the auto-stop did not start"
-wait_for_log '^cleared' 60 || fail "the second board was not cleared within 60 s"
-probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the second run"
+start_run "F4 after the auto-stop"
+finish_run "the second board"
 expect_eq "$(count_log '^remove ')" 104 "pairs removed from the second board"
 check_clicks
 expect_engine_order

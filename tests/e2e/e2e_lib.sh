@@ -74,6 +74,16 @@ count_log() {
   grep -Ec "$1" "$GAME_LOG" 2>/dev/null || true
 }
 
+# wait_for_count REGEX COUNT SECONDS: true once at least COUNT lines of the game log match.
+wait_for_count() {
+  local twentieths=$(($3 * 20))
+  until [ "$(count_log "$1")" -ge "$2" ]; do
+    twentieths=$((twentieths - 1))
+    [ "$twentieths" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
 set_speed() {
   probe set-text edit2 "$1"
   expect_eq "$(probe text edit2)" "$1" "speed box"
@@ -84,6 +94,21 @@ set_speed() {
 press_f4() {
   click_control label2
   xdotool key F4
+}
+
+# start_run [WHICH]: presses F4 and waits for the caption of a started run; WHICH names the key
+# press in a failure ("F4" by default).
+start_run() {
+  press_f4
+  probe wait-caption started 10000 >/dev/null || fail "${1:-F4} did not start auto-play"
+}
+
+# finish_run [BOARD]: BOARD ("the board" by default) is cleared within 60 s and the auto-stop
+# then ends the run.
+finish_run() {
+  local board=${1:-the board}
+  wait_for_log '^cleared' 60 || fail "$board was not cleared within 60 s"
+  probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the run on $board"
 }
 
 # Moves the control window well away from every cell area of a screen-corner board.

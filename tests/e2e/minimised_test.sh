@@ -25,10 +25,8 @@ expect_eq "$(probe enabled edit2)" 1 "speed box after F4"
 wine "$WINDOW_STATE_EXE" restore Vellomark || fail "the game window could not be restored"
 wait_for_log '^window 400 ' 10 || fail "the game did not log its restored rectangle"
 sleep 0.5
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 on the restored game did not start"
-wait_for_log '^cleared' 60 || fail "the restored board was not cleared within 60 s"
-probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the run"
+start_run "F4 on the restored game"
+finish_run "the restored board"
 check_clicks
 expect_engine_order
 echo "minimised game: nothing clicked; restored, it was cleared in the engine's order"

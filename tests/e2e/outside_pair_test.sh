@@ -24,8 +24,7 @@ BOARD
 start_game --board "$board" --outside --pos 400,300
 start_autoplayer
 set_speed 50
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 did not start auto-play"
+start_run
 probe wait-caption stopped 20000 >/dev/null || fail "auto-stop did not end the run"
 sleep 1
 check_clicks

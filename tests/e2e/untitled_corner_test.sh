@@ -10,10 +10,8 @@ start_autoplayer
 # (and clicked) as parts of the board; a user would move it aside the same way.
 move_control_window_away
 set_speed 10
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 did not start auto-play"
-wait_for_log '^cleared' 60 || fail "the board was not cleared within 60 s"
-probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the run"
+start_run
+finish_run
 expect_eq "$(count_log '^remove ')" 104 "pairs removed"
 check_clicks
 expect_engine_order

@@ -8,25 +8,14 @@ start_game --seed 3 --pos 400,300
 start_autoplayer
 # Slow enough that the move lands mid-run, with about 5 s of play left.
 set_speed 50
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 did not start auto-play"
-tries=0
-until [ "$(count_log '^remove ')" -ge 15 ]; do
-  tries=$((tries + 1))
-  [ "$tries" -gt 300 ] && fail "auto-play did not get going"
-  sleep 0.05
-done
+start_run
+wait_for_count '^remove ' 15 15 || fail "auto-play did not get going"
 
 set -- $(window_rect)
 start_rect="$1 $2"
 # The X window is the client area; the game's outer rectangle follows it.
 xdotool windowmove "$game_xid" 440 352
-tries=0
-until [ "$(count_log '^window ')" -ge 2 ]; do
-  tries=$((tries + 1))
-  [ "$tries" -gt 100 ] && fail "the game did not see its window move"
-  sleep 0.1
-done
+wait_for_count '^window ' 2 10 || fail "the game did not see its window move"
 move_line=$(grep -n '^window ' "$GAME_LOG" | sed -n 2p | cut -d: -f1)
 set -- $(window_rect)
 moved_rect="$1 $2"
@@ -61,9 +50,7 @@ if [ "${last_event%% *}" = select ]; then
   wait_for_log "^deselect $2 $3\$" 5 || fail "could not clear the stray selection"
 fi
 resume_line=$(($(wc -l <"$GAME_LOG") + 1))
-press_f4
-probe wait-caption started 10000 >/dev/null || fail "F4 after the stop did not start"
-wait_for_log '^cleared' 60 || fail "the board was not cleared at its new place"
-probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the resumed run"
+start_run "F4 after the stop"
+finish_run "the board at its new place"
 check_clicks "$resume_line"
 echo "F4 after the move finished the board at the window's new place"
