@@ -43,31 +43,6 @@ struct RecordedWindow {
   HWND control(Control c) const { return window->controlHwnd(c); }
 };
 
-// A control window driven by the product's handlers over the real desktop.
-struct HandledWindow {
-  HotkeyRegistry hotkeys;
-  std::unique_ptr<ProgramState> state = createProgramState();
-  Win32Desktop desktop;
-  Platform platform = desktop.platform();
-  std::unique_ptr<ControlWindow> window;
-  std::unique_ptr<ControlWindowHandlers> handlers;
-  std::unique_ptr<HandlerEvents> events;
-
-  explicit HandledWindow(bool shown = false) {
-    ControlWindowOptions options;
-    options.hotkeys = &hotkeys;
-    options.quitOnDestroy = false;
-    window = std::make_unique<ControlWindow>(options);
-    handlers = std::make_unique<ControlWindowHandlers>(*state, platform, *window);
-    events = std::make_unique<HandlerEvents>(*handlers);
-    EXPECT_TRUE(window->create(*events));
-    if (shown) window->show(SW_SHOWNOACTIVATE);
-    pumpPending();
-  }
-  ~HandledWindow() { window.reset(); }
-  HWND control(Control c) const { return window->controlHwnd(c); }
-};
-
 LONG_PTR styleOf(HWND hwnd) {
   return GetWindowLongPtrW(hwnd, GWL_STYLE);
 }

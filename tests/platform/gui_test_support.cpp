@@ -1,6 +1,8 @@
 // Message pumping, the recording window and the recording event sink.
 #include "gui_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "platform/win32_hotkeys.h"
@@ -194,6 +196,19 @@ int RecordingEvents::count(const std::string& entry) const {
   return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& e) {
     return e == entry || e.rfind(entry + " ", 0) == 0;
   }));
+}
+
+HandledWindow::HandledWindow(bool shown) {
+  ControlWindowOptions options;
+  options.hotkeys = &hotkeys;
+  options.quitOnDestroy = false;
+  window = std::make_unique<ControlWindow>(options);
+  handlers = std::make_unique<ControlWindowHandlers>(*state, platform, *window);
+  events = std::make_unique<HandlerEvents>(*handlers);
+  created = window->create(*events);
+  EXPECT_TRUE(created);
+  if (shown) window->show(SW_SHOWNOACTIVATE);
+  pumpPending();
 }
 
 }  // namespace autoplayer::win32::testing

@@ -1,15 +1,20 @@
-// Helpers for tests that run real windows: message pumping, a plain recording window, and a
-// recording sink for the control window's events.
+// Helpers for tests that run real windows: message pumping, a plain recording window, a
+// recording sink for the control window's events, and a control window run by the handlers.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/control_handlers.h"
+#include "board/program_state.h"
 #include "platform/win32_control_window.h"
+#include "platform/win32_desktop.h"
+#include "platform/win32_handler_events.h"
 
 namespace autoplayer::win32::testing {
 
@@ -96,5 +101,25 @@ class RecordingEvents : public ControlWindowEvents {
 };
 
 int countChildren(HWND parent);
+
+// A control window driven by the product's handlers over the real desktop, with its own hotkey
+// counter. A failed creation is a test failure; `created` lets a test stop there.
+struct HandledWindow {
+  HotkeyRegistry hotkeys;
+  std::unique_ptr<ProgramState> state = createProgramState();
+  Win32Desktop desktop;
+  Platform platform = desktop.platform();
+  std::unique_ptr<ControlWindow> window;
+  std::unique_ptr<ControlWindowHandlers> handlers;
+  std::unique_ptr<HandlerEvents> events;
+  bool created = false;
+
+  explicit HandledWindow(bool shown = false);
+  // The window goes first, while the handlers it calls on its way out still exist.
+  ~HandledWindow() { window.reset(); }
+  HandledWindow(const HandledWindow&) = delete;
+  HandledWindow& operator=(const HandledWindow&) = delete;
+  HWND control(Control c) const { return window->controlHwnd(c); }
+};
 
 }  // namespace autoplayer::win32::testing

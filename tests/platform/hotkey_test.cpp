@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/control_handlers.h"
-#include "board/program_state.h"
 #include "gui_test_support.h"
 #include "platform/win32_controls.h"
-#include "platform/win32_desktop.h"
-#include "platform/win32_handler_events.h"
 #include "platform/win32_hotkeys.h"
 
 namespace autoplayer::win32::testing {
@@ -114,37 +110,19 @@ TEST(Hotkeys, F4HeldElsewhereLeavesIdZeroAndSaysSoInTheCaption) {
   RecordingWindow holder(hidden());
   if (!RegisterHotKey(holder.hwnd(), 1, 0, VK_F4)) GTEST_SKIP() << "F4 is already held";
 
-  HotkeyRegistry registry;
-  auto state = createProgramState();
-  Win32Desktop desktop;
-  Platform platform = desktop.platform();
-  ControlWindowOptions options;
-  options.hotkeys = &registry;
-  options.quitOnDestroy = false;
-  ControlWindow window(options);
-  ControlWindowHandlers handlers(*state, platform, window);
-  HandlerEvents events(handlers);
-  ASSERT_TRUE(window.create(events));
-  EXPECT_EQ(state->hotkeyId, 0);
-  EXPECT_EQ(registry.lastIssued(), 33001);
-  EXPECT_EQ(window.caption(), kHotkeyTakenCaption);
+  HandledWindow w;
+  ASSERT_TRUE(w.created);
+  EXPECT_EQ(w.state->hotkeyId, 0);
+  EXPECT_EQ(w.hotkeys.lastIssued(), 33001);
+  EXPECT_EQ(w.window->caption(), kHotkeyTakenCaption);
   UnregisterHotKey(holder.hwnd(), 1);
 }
 
 TEST(Hotkeys, F4RegisteredAtCreationAnnouncesItselfInTheCaption) {
-  HotkeyRegistry registry;
-  auto state = createProgramState();
-  Win32Desktop desktop;
-  Platform platform = desktop.platform();
-  ControlWindowOptions options;
-  options.hotkeys = &registry;
-  options.quitOnDestroy = false;
-  ControlWindow window(options);
-  ControlWindowHandlers handlers(*state, platform, window);
-  HandlerEvents events(handlers);
-  ASSERT_TRUE(window.create(events));
-  ASSERT_EQ(state->hotkeyId, 33001) << "F4 is held by another program";
-  EXPECT_EQ(window.caption(), kInitialCaption);
+  HandledWindow w;
+  ASSERT_TRUE(w.created);
+  ASSERT_EQ(w.state->hotkeyId, 33001) << "F4 is held by another program";
+  EXPECT_EQ(w.window->caption(), kInitialCaption);
   // Registered for this window: a second registration of F4 anywhere is refused now.
   RecordingWindow other(hidden());
   EXPECT_FALSE(RegisterHotKey(other.hwnd(), 2, 0, VK_F4));
