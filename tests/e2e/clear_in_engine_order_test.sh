@@ -10,9 +10,7 @@ set_speed 10
 start_run
 # 104 pairs at 10 ms take about 2 s; the 60 s bound leaves room for a loaded machine.
 finish_run
-expect_eq "$(count_log '^remove ')" 104 "pairs removed"
-check_clicks
-expect_engine_order
+expect_full_board_in_engine_order
 expect_eq "$(probe enabled edit2)" 1 "speed box after the auto-stop"
 echo "board 1 (seed 7, 10 ms): 104 pairs in the engine's order"
 
@@ -23,7 +21,5 @@ start_game --seed 11 --types 6 --pos 400,300
 set_speed 1
 start_run "F4 after the auto-stop"
 finish_run "the second board"
-expect_eq "$(count_log '^remove ')" 104 "pairs removed from the second board"
-check_clicks
-expect_engine_order
+expect_full_board_in_engine_order "pairs removed from the second board"
 echo "board 2 (seed 11, 6 types, 1 ms): 104 pairs in the engine's order"

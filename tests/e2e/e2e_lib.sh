@@ -194,6 +194,14 @@ expect_engine_order() {
   fi
 }
 
+# expect_full_board_in_engine_order [WHAT]: all 104 pairs of a full board are gone, each by clicks
+# on its own tiles, in the elimination tick's order; WHAT names the count in a failure.
+expect_full_board_in_engine_order() {
+  expect_eq "$(count_log '^remove ')" 104 "${1:-pairs removed}"
+  check_clicks
+  expect_engine_order
+}
+
 # The cells that still hold a tile: the logged board minus the removed cells, "X Y" per line.
 tiles_left() {
   awk '

@@ -12,7 +12,5 @@ move_control_window_away
 set_speed 10
 start_run
 finish_run
-expect_eq "$(count_log '^remove ')" 104 "pairs removed"
-check_clicks
-expect_engine_order
+expect_full_board_in_engine_order
 echo "untitled game at the screen corner: 104 pairs in the engine's order"
