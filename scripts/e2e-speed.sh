@@ -8,8 +8,8 @@
 #   scripts/e2e-speed.sh [--speeds "1 10 50"] [--runs 3] [--seed N]
 #
 # Needs the Windows build in build/mingw (built here if missing: autoplayer, standin-game and the
-# control window probe). Uses $DISPLAY when that answers, otherwise a private Xvfb on the first
-# free display from :81; the Wine prefix is build/mingw/wineprefix (scripts/wine-env.sh).
+# control window probe). Uses $DISPLAY when that answers, otherwise a private Xvfb (from :71);
+# the Wine prefix is build/mingw/wineprefix (scripts/wine-env.sh).
 #
 # Times come from the game's event log, read as it is written with `tail -F` and stamped with
 # bash's clock on arrival; F4's time is taken just before xdotool sends the key. Both carry a few
@@ -33,13 +33,13 @@ while [ $# -gt 0 ]; do
 done
 
 cd "$repo"
+bash scripts/install-deps.sh windows >&2
 [ -e "$build/build.ninja" ] || cmake --preset mingw >/dev/null
 cmake --build "$build" -j2 --target autoplayer standin-game control_window_probe >/dev/null
 autoplayer_exe=$build/src/app/autoplayer.exe
 game_exe=$build/tools/standin-game/standin-game.exe
 probe_exe=$build/tests/platform/control_window_probe.exe
 
-xvfb_pid=""
 started=""
 tail_pid=""
 work=$(mktemp -d)
@@ -56,35 +56,13 @@ stop_programs() {
 cleanup() {
   set +e
   stop_programs
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  command -v autoplayer_wine_cleanup >/dev/null && autoplayer_wine_cleanup
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  n=""
-  for candidate in 81 82 83 84 85 86 87 88 89; do
-    if [ ! -e "/tmp/.X$candidate-lock" ] && [ ! -e "/tmp/.X11-unix/X$candidate" ]; then
-      n=$candidate
-      break
-    fi
-  done
-  [ -n "$n" ] || { echo "e2e-speed: no free display between :81 and :89" >&2; exit 1; }
-  export DISPLAY=:$n
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || { echo "e2e-speed: Xvfb did not start on $DISPLAY" >&2; exit 1; }
-fi
-# wine-env.sh keeps the display chosen above instead of starting an Xvfb of its own.
+# A $DISPLAY that answers is used; otherwise wine-env.sh starts a private Xvfb.
 export AUTOPLAYER_KEEP_DISPLAY=1
 set +eu
 # shellcheck source=scripts/wine-env.sh

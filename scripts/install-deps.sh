@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Installs, as root on Debian, every package the builds, tests and the demo need that is missing.
+# Installs, as root on Debian, the packages that are missing.
+#   scripts/install-deps.sh           everything the builds, tests and fuzzers need
+#   scripts/install-deps.sh windows   only what building the Windows programs and running them
+#                                     under Wine needs (the demo and the speed script)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ git pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  clang libclang-rt-14-dev
+windows=(
+  cmake ninja-build googletest
   g++-mingw-w64-x86-64 libz-mingw-w64-dev
   wine wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales xxd
 )
+native=(
+  g++ git pkg-config libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  clang libclang-rt-14-dev
+)
+case ${1:-all} in
+  windows) packages=("${windows[@]}") ;;
+  all) packages=("${windows[@]}" "${native[@]}") ;;
+  *) echo "install-deps: unknown group $1 (all, windows)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,6 +26,10 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "install-deps: these packages are missing; install them as root: ${missing[*]}" >&2
+    exit 1
+  fi
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"

@@ -11,7 +11,7 @@
 #   --out DIR    where the screenshots go (default build/demo)
 #
 # On a machine without the tools (Debian, as root) it installs the missing packages first. It uses
-# $DISPLAY when that answers, otherwise a private Xvfb on the first free display from :81; the
+# $DISPLAY when that answers, otherwise a private Xvfb (scripts/wine-env.sh, from :71); the
 # Wine prefix is build/mingw/wineprefix (scripts/wine-env.sh). Everything it starts is stopped
 # at the end, also on failure or Ctrl-C.
 set -eu
@@ -51,24 +51,7 @@ speed=$((10#$speed))
 say() { printf '\n== %s\n' "$*"; }
 
 # --- Tools -----------------------------------------------------------------------------------
-packages="cmake ninja-build g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 xvfb
-  xdotool x11-utils imagemagick fonts-wqy-microhei locales xxd"
-missing=""
-for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  say "installing:$missing"
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "play-demo: these packages are missing; install them as root:$missing" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  # shellcheck disable=SC2086
-  apt-get install -y --no-install-recommends $missing
-fi
+bash "$repo/scripts/install-deps.sh" windows
 
 # --- Build ------------------------------------------------------------------------------------
 say "building the Windows programs in $build"
@@ -82,7 +65,6 @@ game_exe=$build/tools/standin-game/standin-game.exe
 probe_exe=$build/tests/platform/control_window_probe.exe
 
 # --- Display and Wine -------------------------------------------------------------------------
-xvfb_pid=""
 started=""
 tail_pid=""
 cleanup() {
@@ -90,42 +72,18 @@ cleanup() {
   [ -n "$tail_pid" ] && kill "$tail_pid" 2>/dev/null
   for pid in $started; do kill "$pid" 2>/dev/null; done
   for pid in $started; do wait "$pid" 2>/dev/null; done
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  command -v autoplayer_wine_cleanup >/dev/null && autoplayer_wine_cleanup
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  say "using the display $DISPLAY"
-else
-  for n in 81 82 83 84 85 86 87 88 89; do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      export DISPLAY=:$n
-      break
-    fi
-    n=""
-  done
-  [ -n "$n" ] || { echo "play-demo: no free display between :81 and :89" >&2; exit 1; }
-  mkdir -p "$build"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$build/demo-xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || { echo "play-demo: Xvfb did not start on $DISPLAY" >&2; exit 1; }
-  say "started Xvfb on $DISPLAY"
-fi
-# wine-env.sh keeps the display chosen above instead of starting an Xvfb of its own.
+# A $DISPLAY that answers is used; otherwise wine-env.sh starts a private Xvfb.
 export AUTOPLAYER_KEEP_DISPLAY=1
 set +eu
 # shellcheck source=scripts/wine-env.sh
 . "$repo/scripts/wine-env.sh" "$build" || { echo "play-demo: wine-env.sh failed" >&2; exit 1; }
 set -eu
+say "using the display $DISPLAY"
 
 # --- The run ----------------------------------------------------------------------------------
 mkdir -p "$out"
