@@ -2,7 +2,7 @@
 #include "autoplay/elimination_tick.h"
 
 #include "autoplay/click_output.h"
-#include "link/link_test.h"
+#include "autoplay/pair_search.h"
 
 namespace autoplayer {
 namespace {
@@ -39,37 +39,20 @@ void autoStop(ControlPanel& panel) {
   panel.setCaption(kStoppedCaption);
 }
 
-bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<TilePoint>& list) {
-  const std::size_t before = list.size();
-  for (int m = n + 1; m <= TileBoard::kCells; ++m)
-    if (board.cell(m).typeId == t) list.push_back(TileBoard::pointOf(m));
-  return list.size() > before;
-}
-
 void eliminateOnePair(ProgramState& state, Platform& platform, ControlPanel& panel) {
-  TileBoard& board = state.board;
-  std::vector<TilePoint> partners;
-  partners.reserve(TileBoard::kCells);
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
-    const std::int32_t currentType = board.cell(n).typeId;
-    if (currentType == 0) continue;
-    const TilePoint a = TileBoard::pointOf(n);
-    partners.clear();
-    if (!collectPartners(board, n, currentType, partners)) continue;
-    for (TilePoint p : partners) {
-      if (!canLink(board, a, p)) continue;
-      if (!pairStaysInGame(state, platform.desktop, a, p)) {
-        state.guardedWindow = 0;
-        autoStop(panel);
-        return;
-      }
-      clickPair(state.gameRect, platform, a, p);
-      board.at(a).typeId = 0;
-      board.at(p).typeId = 0;
-      return;
-    }
+  const std::optional<TilePair> pair = firstLinkablePair(state.board);
+  if (!pair) {
+    if (panel.isChecked(Control::选择框1)) autoStop(panel);
+    return;
   }
-  if (panel.isChecked(Control::选择框1)) autoStop(panel);
+  if (!pairStaysInGame(state, platform.desktop, pair->first, pair->second)) {
+    state.guardedWindow = 0;
+    autoStop(panel);
+    return;
+  }
+  clickPair(state.gameRect, platform, pair->first, pair->second);
+  state.board.at(pair->first).typeId = 0;
+  state.board.at(pair->second).typeId = 0;
 }
 
 }  // namespace autoplayer

@@ -14,8 +14,6 @@ inline constexpr const char* kStoppedCaption = "已经停止自动点击";
 inline constexpr const char* kStartedCaption = "已经开始自动点击";
 
 void eliminateOnePair(ProgramState& state, Platform& platform, ControlPanel& panel);
-// Appends every cell after flat number n whose type is t, in row-major order; true if any.
-bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<TilePoint>& list);
 // Ends a run the way the tick's auto-stop does: timer stopped, speed controls enabled, caption.
 void autoStop(ControlPanel& panel);
 // Enables or disables 按钮3, 编辑框1, 编辑框2 and 滑块条1, in this order.

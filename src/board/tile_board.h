@@ -19,6 +19,13 @@ struct TilePoint {
   bool operator==(const TilePoint&) const = default;
 };
 
+// Two cells played together, `first` clicked first.
+struct TilePair {
+  TilePoint first;
+  TilePoint second;
+  bool operator==(const TilePair&) const = default;
+};
+
 struct Cell {
   std::int32_t typeId = 0;  // 0: empty; otherwise the tile type from the last analysis
   TileImage image;

@@ -1,0 +1,30 @@
+// The row-major pair search: every tile is tried against the later tiles of its type, in order.
+#include "autoplay/pair_search.h"
+
+#include "link/link_test.h"
+
+namespace autoplayer {
+
+bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<TilePoint>& list) {
+  const std::size_t before = list.size();
+  for (int m = n + 1; m <= TileBoard::kCells; ++m)
+    if (board.cell(m).typeId == t) list.push_back(TileBoard::pointOf(m));
+  return list.size() > before;
+}
+
+std::optional<TilePair> firstLinkablePair(const TileBoard& board) {
+  std::vector<TilePoint> partners;
+  partners.reserve(TileBoard::kCells);
+  for (int n = 1; n <= TileBoard::kCells; ++n) {
+    const std::int32_t currentType = board.cell(n).typeId;
+    if (currentType == 0) continue;
+    const TilePoint a = TileBoard::pointOf(n);
+    partners.clear();
+    if (!collectPartners(board, n, currentType, partners)) continue;
+    for (TilePoint p : partners)
+      if (canLink(board, a, p)) return TilePair{a, p};
+  }
+  return std::nullopt;
+}
+
+}  // namespace autoplayer
