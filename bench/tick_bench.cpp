@@ -7,7 +7,6 @@
 
 #include "autoplay/elimination_tick.h"
 #include "link/link_test.h"
-#include "support/fake_control_panel.h"
 
 namespace autoplayer {
 namespace {
@@ -60,10 +59,8 @@ void runTicks(benchmark::State& bench, const TileBoard& board) {
   ProgramState state;
   state.board = board;
   NullDesktop desktop;
-  testing::FakeControlPanel panel;
-  panel.checked[Control::选择框1] = false;
   for (auto _ : bench) {
-    eliminateOnePair(state, desktop.platform, panel);
+    eliminateOnePair(state, desktop.platform);
     // Put back a pair the tick may have cleared, so every iteration sees the same board.
     for (int n = 1; n <= TileBoard::kCells; ++n) state.board.cell(n).typeId = board.cell(n).typeId;
     benchmark::ClobberMemory();

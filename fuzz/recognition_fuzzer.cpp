@@ -102,17 +102,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fast.board.cell(n).typeId = plain.board.cell(n).typeId = 0;
   }
 
-  // cutTile and classifyTile on their own, with cells on and off the board.
-  for (const int n : {1, 2, 105, 209, 0, 210}) {
-    const TilePoint p = TileBoard::pointOf(n);
-    const TileImage fastImage = cutTile(fast, p.x, p.y);
-    const TileImage plainImage = testing::plainCutTile(plain, p.x, p.y);
-    check(fastImage == plainImage);
-    check(fastImage.empty() ||
-          fastImage.size() == (fast.screenImage.depth() == 32 ? 3174u : 2454u));
-    classifyTile(fast, n, fastImage);
-    if (n >= 1 && n <= TileBoard::kCells) testing::plainClassifyTile(plain, n, plainImage);
-    checkSame(fast, plain);
-  }
   return 0;
 }

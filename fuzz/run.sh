@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each one for a bounded time.
-# Usage: fuzz/run.sh [seconds per target, default 30] [build directory, default build/fuzz]
+# Builds the fuzz targets (the fuzz preset: clang with libFuzzer) and runs each one for a bounded
+# time.
+# Usage: fuzz/run.sh [seconds per target, default 30]
 # Exits non-zero when a target crashes, leaks, trips a sanitizer or a check; the input that did
-# it is left in <build directory>/fuzz-findings/<target>/.
+# it is left in build/fuzz/fuzz-findings/<target>/.
 set -euo pipefail
 
 seconds=${1:-30}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${2:-$root/build/fuzz}
+build=$root/build/fuzz
+cd "$root"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DAUTOPLAYER_FUZZ=ON -DAUTOPLAYER_TESTS=OFF -DAUTOPLAYER_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target bmp_loader_fuzzer recognition_fuzzer
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(bash scripts/jobs.sh)" --target bmp_loader_fuzzer recognition_fuzzer
 
 for target in bmp_loader recognition; do
   findings=$build/fuzz-findings/$target

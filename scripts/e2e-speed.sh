@@ -38,7 +38,7 @@ bash scripts/install-deps.sh windows >&2
 cmake --build "$build" -j2 --target autoplayer standin-game control_window_probe >/dev/null
 autoplayer_exe=$build/src/app/autoplayer.exe
 game_exe=$build/tools/standin-game/standin-game.exe
-probe_exe=$build/tests/platform/control_window_probe.exe
+probe_exe=$build/tests/win32/control_window_probe.exe
 
 started=""
 tail_pid=""
@@ -91,11 +91,11 @@ run_once() {
   wine "$autoplayer_exe" >"$work/autoplayer.out" 2>&1 &
   started="$started $!"
   probe wait-window 30000 || { echo "e2e-speed: the control window did not appear" >&2; return 1; }
-  probe set-text edit2 "$speed"
-  [ "$(probe text edit2)" = "$speed" ] || { echo "e2e-speed: the speed was not set" >&2; return 1; }
+  probe set-text 编辑框2 "$speed"
+  [ "$(probe text 编辑框2)" = "$speed" ] || { echo "e2e-speed: the speed was not set" >&2; return 1; }
 
   # A real click on the instructions label gives a Wine window the keyboard focus for F4.
-  read -r x y <<<"$(probe centre label2)"
+  read -r x y <<<"$(probe centre 标签2)"
   xdotool mousemove "$x" "$y" click 1
   sleep 0.5
   local f4=$EPOCHREALTIME

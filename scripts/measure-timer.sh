@@ -10,4 +10,4 @@ seconds=${2:-3}
 # shellcheck disable=SC1091
 . "$root/scripts/wine-env.sh" "$build"
 ninja -C "$build" timer_precision >/dev/null
-wine "$build/tests/platform/timer_precision.exe" "$seconds"
+wine "$build/tests/win32/timer_precision.exe" "$seconds"

@@ -62,7 +62,7 @@ fi
 cmake --build "$build" -j2 --target autoplayer standin-game control_window_probe
 autoplayer_exe=$build/src/app/autoplayer.exe
 game_exe=$build/tools/standin-game/standin-game.exe
-probe_exe=$build/tests/platform/control_window_probe.exe
+probe_exe=$build/tests/win32/control_window_probe.exe
 
 # --- Display and Wine -------------------------------------------------------------------------
 started=""
@@ -124,10 +124,10 @@ sleep 0.3
 xdotool key --delay 40 End BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 60 "$speed"
 sleep 0.5
-shown=$(wine "$probe_exe" text edit2 | tr -d '\r')
+shown=$(wine "$probe_exe" text 编辑框2 | tr -d '\r')
 [ "$shown" = "$speed" ] ||
   { echo "play-demo: the speed box shows '$shown' after typing $speed" >&2; exit 1; }
-echo "speed: $speed ms per pair (the speed box shows $shown, the seconds box $(wine "$probe_exe" text edit1 | tr -d '\r'))"
+echo "speed: $speed ms per pair (the speed box shows $shown, the seconds box $(wine "$probe_exe" text 编辑框1 | tr -d '\r'))"
 
 import -window root "$out/before.png"
 

@@ -1,46 +1,87 @@
 // The control window's handlers and the F4 toggle. They keep the three speed controls in step,
-// with the milliseconds box as the source, and start or stop the auto-play timer.
+// with the milliseconds box as the source, start and stop the auto-play timer, and decide what
+// follows each tick.
 #include "app/control_handlers.h"
 
 #include <string>
 
+#include "app/captions.h"
+#include "app/control_table.h"
 #include "app/speed_text.h"
 #include "autoplay/elimination_tick.h"
 #include "board/capture.h"
 #include "board/classification.h"
 
 namespace autoplayer {
+namespace {
 
-void ControlWindowHandlers::onCreated() {
-  state_.hotkeyId = panel_.registerF4Hotkey();
+constexpr unsigned kF4 = 0x73;  // the virtual-key code of F4
+
+}  // namespace
+
+void ControlWindowHandlers::created() {
+  state_.hotkeyId = panel_.registerHotkey(kF4, control("标签1"));
   // The caption is the only feedback the program gives, so a lost F4 must show there.
   panel_.setCaption(state_.hotkeyId != 0 ? kInitialCaption : kHotkeyTakenCaption);
 }
 
+void ControlWindowHandlers::clicked(ControlId button) {
+  switch (button) {
+    case control("按钮3"):
+      onFastButtonClicked();
+      break;
+    case control("按钮7"):
+      onTestClicked();
+      break;
+    case control("按钮2"):
+      analyseBoard(state_);
+      break;
+    case control("按钮1"):
+      captureGameWindow(state_, platform_.desktop);
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlWindowHandlers::textChanged(ControlId edit) {
+  if (edit == control("编辑框2")) onSpeedTextChanged();
+}
+
+void ControlWindowHandlers::positionChanged(ControlId slider) {
+  if (slider == control("滑块条1")) onSliderPositionChanged();
+}
+
+void ControlWindowHandlers::hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) {
+  if (label == control("标签1")) toggleAutoPlay(id, extra);
+}
+
+void ControlWindowHandlers::timerTick() {
+  switch (eliminateOnePair(state_, platform_)) {
+    case TickOutcome::kClickedPair:
+      break;
+    case TickOutcome::kNothingLinkable:
+      if (panel_.isChecked(control("选择框1"))) autoStop();
+      break;
+    case TickOutcome::kLeftTheGame:
+      // Clicking on would hit whatever window now lies under the cells.
+      autoStop();
+      break;
+  }
+}
+
 void ControlWindowHandlers::onSpeedTextChanged() {
-  const std::string speed = panel_.text(Control::编辑框2);
-  panel_.setText(Control::编辑框1, formatG13(readReal(speed) / 1000));
-  panel_.setSliderPosition(readInteger(speed));
+  const std::string speed = panel_.text(control("编辑框2"));
+  panel_.setText(control("编辑框1"), formatG13(readReal(speed) / 1000));
+  panel_.setSliderPosition(control("滑块条1"), readInteger(speed));
 }
 
 void ControlWindowHandlers::onSliderPositionChanged() {
-  panel_.setText(Control::编辑框2, std::to_string(panel_.sliderPosition()));
+  panel_.setText(control("编辑框2"), std::to_string(panel_.sliderPosition(control("滑块条1"))));
 }
 
 void ControlWindowHandlers::onFastButtonClicked() {
-  panel_.setText(Control::编辑框2, "1");
-}
-
-void ControlWindowHandlers::onTimerTick() {
-  eliminateOnePair(state_, platform_, panel_);
-}
-
-void ControlWindowHandlers::onCaptureClicked() {
-  captureGameWindow(state_, platform_.desktop);
-}
-
-void ControlWindowHandlers::onAnalyseClicked() {
-  analyseBoard(state_);
+  panel_.setText(control("编辑框2"), "1");
 }
 
 void ControlWindowHandlers::onTestClicked() {
@@ -53,45 +94,62 @@ void ControlWindowHandlers::onTestClicked() {
   }
 }
 
-void ControlWindowHandlers::onHotkeyFeedback(std::int32_t id, std::int32_t extra) {
-  toggleAutoPlay(state_, platform_, panel_, id, extra);
-}
-
-void toggleAutoPlay(ProgramState& state, Platform& platform, ControlPanel& panel, std::int32_t id,
-                    std::int32_t /*extra*/) {
+void ControlWindowHandlers::toggleAutoPlay(std::int32_t id, std::int32_t /*extra*/) {
   // A minimised game has a black snapshot and a rectangle far off-screen: reading it would
   // invent a board (and might learn a black cell as the empty picture for the whole run), and
   // its clicks would land in a screen corner. Leave the model alone and do not start.
-  const WindowHandle game = platform.desktop.findWindow(kGameTitle);
-  const bool minimised = game != 0 && platform.desktop.isMinimised(game);
+  const WindowHandle game = platform_.desktop.findWindow(kGameTitle);
+  const bool minimised = game != 0 && platform_.desktop.isMinimised(game);
   if (!minimised) {
-    captureGameWindow(state, platform.desktop);
-    analyseBoard(state);
+    captureGameWindow(state_, platform_.desktop);
+    analyseBoard(state_);
   }
-  if (id != state.hotkeyId) return;
+  if (id != state_.hotkeyId) return;
 
-  if (panel.timerPeriod() != 0) {
-    setSpeedControlsEnabled(panel, true);
-    panel.setCaption(kStoppedCaption);
-    panel.setTimerPeriod(0);
-    state.guardedWindow = 0;
-    return;
+  if (panel_.timerPeriod() != 0) {
+    stopRun();
+  } else if (minimised) {
+    panel_.setCaption(kMinimisedCaption);
+  } else {
+    startRun();
   }
-  if (minimised) {
-    panel.setCaption(kMinimisedCaption);
-    return;
-  }
-  platform.desktop.windowRect(state.gameWindow, state.gameRect);
-  const int period = readInteger(panel.text(Control::编辑框2));
+}
+
+void ControlWindowHandlers::startRun() {
+  platform_.desktop.windowRect(state_.gameWindow, state_.gameRect);
+  const int period = readInteger(panel_.text(control("编辑框2")));
   if (period <= 0) {
     // Nothing would run: keep the speed controls usable and say why instead of claiming a start.
-    panel.setCaption(kBadSpeedCaption);
+    panel_.setCaption(kBadSpeedCaption);
     return;
   }
-  state.guardedWindow = state.gameWindow;
-  panel.setTimerPeriod(period);
-  setSpeedControlsEnabled(panel, false);
-  panel.setCaption(kStartedCaption);
+  if (!panel_.setTimerPeriod(period)) {
+    // No ticks would come: the same, rather than a caption that claims a run.
+    panel_.setCaption(kTimerFailedCaption);
+    return;
+  }
+  state_.guardedWindow = state_.gameWindow;
+  setSpeedControlsEnabled(false);
+  panel_.setCaption(kStartedCaption);
+}
+
+void ControlWindowHandlers::stopRun() {
+  setSpeedControlsEnabled(true);
+  panel_.setCaption(kStoppedCaption);
+  panel_.setTimerPeriod(0);
+  state_.guardedWindow = 0;
+}
+
+void ControlWindowHandlers::autoStop() {
+  panel_.setTimerPeriod(0);
+  setSpeedControlsEnabled(true);
+  panel_.setCaption(kStoppedCaption);
+  state_.guardedWindow = 0;
+}
+
+void ControlWindowHandlers::setSpeedControlsEnabled(bool enabled) {
+  for (ControlId c : {control("按钮3"), control("编辑框1"), control("编辑框2"), control("滑块条1")})
+    panel_.setEnabled(c, enabled);
 }
 
 }  // namespace autoplayer

@@ -28,31 +28,15 @@ bool pairStaysInGame(const ProgramState& state, Desktop& desktop, TilePoint a, T
 
 }  // namespace
 
-void setSpeedControlsEnabled(ControlPanel& panel, bool enabled) {
-  for (Control c : {Control::按钮3, Control::编辑框1, Control::编辑框2, Control::滑块条1})
-    panel.setEnabled(c, enabled);
-}
-
-void autoStop(ControlPanel& panel) {
-  panel.setTimerPeriod(0);
-  setSpeedControlsEnabled(panel, true);
-  panel.setCaption(kStoppedCaption);
-}
-
-void eliminateOnePair(ProgramState& state, Platform& platform, ControlPanel& panel) {
+TickOutcome eliminateOnePair(ProgramState& state, Platform& platform) {
   const std::optional<TilePair> pair = firstLinkablePair(state.board);
-  if (!pair) {
-    if (panel.isChecked(Control::选择框1)) autoStop(panel);
-    return;
-  }
-  if (!pairStaysInGame(state, platform.desktop, pair->first, pair->second)) {
-    state.guardedWindow = 0;
-    autoStop(panel);
-    return;
-  }
+  if (!pair) return TickOutcome::kNothingLinkable;
+  if (!pairStaysInGame(state, platform.desktop, pair->first, pair->second))
+    return TickOutcome::kLeftTheGame;
   clickPair(state.gameRect, platform, pair->first, pair->second);
   state.board.at(pair->first).typeId = 0;
   state.board.at(pair->second).typeId = 0;
+  return TickOutcome::kClickedPair;
 }
 
 }  // namespace autoplayer

@@ -1,22 +1,19 @@
 // One auto-play tick: find the first linkable pair in row-major order, click it, clear it.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "board/program_state.h"
-#include "platform/control_panel.h"
 #include "platform/desktop.h"
 
 namespace autoplayer {
 
-inline constexpr const char* kStoppedCaption = "已经停止自动点击";
-inline constexpr const char* kStartedCaption = "已经开始自动点击";
+// What a tick did; the window that hosts the ticks decides what follows.
+enum class TickOutcome {
+  kClickedPair,      // a pair was clicked and cleared from the model
+  kNothingLinkable,  // no pair links on the model: nothing was clicked
+  kLeftTheGame,      // a guarded run's game window moved or closed, or the pair would land
+                     // outside it: nothing was clicked
+};
 
-void eliminateOnePair(ProgramState& state, Platform& platform, ControlPanel& panel);
-// Ends a run the way the tick's auto-stop does: timer stopped, speed controls enabled, caption.
-void autoStop(ControlPanel& panel);
-// Enables or disables 按钮3, 编辑框1, 编辑框2 and 滑块条1, in this order.
-void setSpeedControlsEnabled(ControlPanel& panel, bool enabled);
+TickOutcome eliminateOnePair(ProgramState& state, Platform& platform);
 
 }  // namespace autoplayer

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "board/tile_board.h"
+#include "platform/bmp_format.h"
+#include "platform/byte_string.h"
 
 namespace autoplayer {
 
@@ -43,18 +44,12 @@ class BitmapImage {
   const ByteString& fileImage() const { return file_; }
 
  private:
-  // Whether `bytes` is a complete uncompressed BMP file image of a supported depth.
-  static bool validBmp(const ByteString& bytes);
-  // Offset in file_ of the first byte of pixel (x, y), which must lie inside the picture.
-  std::size_t offsetOf(int x, int y) const;
+  bool inside(int x, int y) const {
+    return x >= 0 && y >= 0 && x < layout_.width && y < layout_.height;
+  }
 
-  ByteString file_;  // the whole BMP file image, empty without a picture
-  int width_ = 0;
-  int height_ = 0;  // always positive; topDown_ tells the row order
-  int depth_ = 0;
-  bool topDown_ = false;
-  std::size_t rowBytes_ = 0;
-  std::size_t pixelOffset_ = 0;
+  ByteString file_;     // the whole BMP file image, empty without a picture
+  bmp::Layout layout_;  // all zero without a picture
 };
 
 }  // namespace autoplayer

@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
 
 #include <zlib.h>
 
@@ -17,18 +16,12 @@ namespace {
 // The compressed form starts with a 4-byte tag (0x033E0F0D) and the 4-byte uncompressed length.
 constexpr std::size_t kCompressedHeaderSize = 8;
 
-// Edges of a cell's cut area. Cells far off the board give edges far outside any picture; the
-// sums are kept in range so that such a cell simply reads black.
-int cutEdge(int first, int pitch, int index) {
-  const std::int64_t edge = first + (std::int64_t{index} - 1) * pitch;
-  return static_cast<int>(std::clamp<std::int64_t>(edge, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
+// Edges of a cell's cut area in the snapshot.
 int cutLeft(int x) {
-  return cutEdge(kCutLeft, kCutPitchX, x);
+  return kCutLeft + (x - 1) * kCutPitchX;
 }
 int cutTop(int y) {
-  return cutEdge(kCutTop, kCutPitchY, y);
+  return kCutTop + (y - 1) * kCutPitchY;
 }
 
 // Hash of a whole byte string, only used to find candidates: equal images are always confirmed
@@ -94,33 +87,6 @@ std::size_t compressedLength(const ByteString& data) {
   return kCompressedHeaderSize + length;
 }
 
-TileImage cutTile(ProgramState& state, int x, int y) {
-  // Without a snapshot the tile picture cannot be created and the image is empty.
-  BitmapImage tile;
-  tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
-  tile.copyArea(state.screenImage, cutLeft(x), cutTop(y));
-  TileImage image = tile.toBmp();
-  // Once the empty-cell picture is known the compressed length no longer matters.
-  if (state.emptyTileImage.empty() && compressedLength(image) < kPlainCompressedLimit)
-    state.emptyTileImage = image;
-  return image;
-}
-
-void classifyTile(ProgramState& state, int n, const TileImage& image) {
-  if (n < 1 || n > TileBoard::kCells) return;
-  Cell& cell = state.board.cell(n);
-  for (int i = 1; i < n; ++i) {
-    const Cell& earlier = state.board.cell(i);
-    if (earlier.image == image) {
-      cell.typeId = earlier.typeId;
-      cell.image = image;
-      return;
-    }
-  }
-  cell.typeId = ++state.typeCounter;
-  cell.image = image;
-}
-
 void analyseBoard(ProgramState& state) {
   TileBoard& board = state.board;
   if (!state.screenImage.hasPicture()) {
@@ -134,10 +100,13 @@ void analyseBoard(ProgramState& state) {
     return;
   }
 
-  // Does cutTile and classifyTile for all cells with the same results, but with one tile
-  // picture reused for every cell, an index instead of the scan over earlier cells, and no
-  // compression once the empty-cell picture is known: per cell it costs one copy of the cut
-  // area, a hash and usually a single comparison.
+  // Every cell's image is the 26 x 30 area copied exactly from the snapshot (pixels outside it
+  // read black). The first image that compresses below the plain limit while none is known
+  // becomes the empty-cell picture for good; an image equal to it is an empty cell; any other
+  // image takes the type of the first earlier cell with the same bytes, or a new type. One tile
+  // picture is reused for every cell, an index stands in for the scan over earlier cells, and
+  // nothing is compressed once the empty-cell picture is known: per cell it costs one copy of
+  // the cut area, a hash and usually a single comparison.
   BitmapImage tile;
   tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
   const ByteString& image = tile.fileImage();

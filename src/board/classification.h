@@ -1,4 +1,5 @@
-// Turning the snapshot into the board model: cutting cell images, spotting empty cells, typing tiles.
+// Turning the snapshot into the board model: cutting cell images, spotting empty cells, typing
+// tiles.
 #pragma once
 
 #include <cstddef>
@@ -18,12 +19,10 @@ inline constexpr std::size_t kTileImageSize = 2454;
 // A cell image whose compressed form is shorter than this looks plain.
 inline constexpr std::size_t kPlainCompressedLimit = 80;
 
-// Rewrites every cell of the board from screenImage.
+// Rewrites every cell of the board from screenImage: each cell's image is cut from its area,
+// the first plain-looking image ever seen becomes emptyTileImage, cells showing it are empty, and
+// every other cell gets the type of the first earlier cell showing the same bytes, or a new one.
 void analyseBoard(ProgramState& state);
-// The image of cell (x, y); learns emptyTileImage from the first plain-looking cell.
-TileImage cutTile(ProgramState& state, int x, int y);
-// Gives cell n the type of the first earlier cell with an equal image, or a new type.
-void classifyTile(ProgramState& state, int n, const TileImage& image);
 // Length of the compressed form: an 8-byte header and the zlib stream at the default level.
 std::size_t compressedLength(const ByteString& data);
 

@@ -3,12 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+
+#include "platform/byte_string.h"
 
 namespace autoplayer {
-
-// An owned byte string: a tile image, a snapshot, any BMP file image.
-using ByteString = std::vector<std::uint8_t>;
 
 // One cell image: a complete 26 x 30, 24-bit BMP file image (2454 bytes), or empty.
 using TileImage = ByteString;
@@ -29,15 +27,6 @@ struct TilePair {
 struct Cell {
   std::int32_t typeId = 0;  // 0: empty; otherwise the tile type from the last analysis
   TileImage image;
-};
-
-// A window's outer rectangle in screen pixels, as GetWindowRect fills it.
-struct GameRect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-  bool operator==(const GameRect&) const = default;
 };
 
 class TileBoard {

@@ -2,15 +2,25 @@
 // The Win32 layer implements these; tests implement them with doubles.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "board/tile_board.h"
+#include "platform/byte_string.h"
 
 namespace autoplayer {
 
 // A top-level window handle. Windows guarantees handles fit in 32 bits; 0 means no window and,
 // for a snapshot, the whole primary screen.
 using WindowHandle = std::int32_t;
+
+// A window's outer rectangle in screen pixels, as GetWindowRect fills it.
+struct GameRect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  bool operator==(const GameRect&) const = default;
+};
 
 class Desktop {
  public:

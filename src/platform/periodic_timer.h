@@ -8,7 +8,8 @@ class TickSource {
  public:
   virtual ~TickSource() = default;
   // Starts ticking every `milliseconds` (> 0); the first tick comes one full period from now.
-  virtual void start(int milliseconds) = 0;
+  // False when the system refused: then nothing ticks.
+  virtual bool start(int milliseconds) = 0;
   virtual void stop() = 0;
 };
 
@@ -19,13 +20,18 @@ class PeriodicTimer {
   int period() const { return period_; }
 
   // A negative value counts as 0; writing the current period does nothing; any other value
-  // stops the timer and, when above 0, starts it anew.
-  void setPeriod(int milliseconds) {
+  // stops the timer and, when above 0, starts it anew. A start the source refuses leaves the
+  // timer stopped, period 0, and answers false.
+  bool setPeriod(int milliseconds) {
     if (milliseconds < 0) milliseconds = 0;
-    if (milliseconds == period_) return;
+    if (milliseconds == period_) return true;
     source_.stop();
     period_ = milliseconds;
-    if (period_ > 0) source_.start(period_);
+    if (period_ > 0 && !source_.start(period_)) {
+      period_ = 0;
+      return false;
+    }
+    return true;
   }
 
  private:

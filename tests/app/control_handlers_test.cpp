@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "autoplay/elimination_tick.h"
+#include "app/captions.h"
+#include "app/control_table.h"
 #include "support/board_pixels.h"
 #include "support/board_text.h"
 #include "support/fake_control_panel.h"
 #include "support/fake_desktop.h"
+#include "support/speed_cases.h"
 
 namespace autoplayer {
 namespace {
@@ -17,81 +19,86 @@ using testing::boardPixels;
 using testing::boardToText;
 using testing::FakeControlPanel;
 using testing::FakeDesktop;
+using Clicks = std::vector<std::pair<int, int>>;
+
+constexpr ControlId k编辑框1 = control("编辑框1");
+constexpr ControlId k编辑框2 = control("编辑框2");
+constexpr ControlId k滑块条1 = control("滑块条1");
 
 class Handlers : public ::testing::Test {
  protected:
   Handlers() {
-    panel.onTextChanged = [this](Control c) {
+    panel.onTextChanged = [this](ControlId c) {
       ++textChanged[c];
-      if (c == Control::编辑框2) handlers.onSpeedTextChanged();
+      handlers.textChanged(c);
     };
   }
 
   // The user typing or pasting into the speed box: the text changes, then its event fires.
-  void enterSpeed(const std::string& text) { panel.setText(Control::编辑框2, text); }
+  void enterSpeed(const std::string& text) { panel.setText(k编辑框2, text); }
 
   ProgramState state;
   FakeDesktop desktop;
-  FakeControlPanel panel;
+  FakeControlPanel panel{kControlTable};
   ControlWindowHandlers handlers{state, desktop.platform, panel};
-  std::map<Control, int> textChanged;
-};
-
-struct SpeedCase {
-  const char* speed;
-  const char* seconds;
-  int slider;
+  std::map<ControlId, int> textChanged;
 };
 
 TEST_F(Handlers, SpeedTextDrivesSecondsAndSlider) {
-  const SpeedCase cases[] = {
-      {"250", "0.25", 250}, {"abc", "0", 1},       {"9999", "9.999", 1000}, {"1", "0.001", 1},
-      {"1000", "1", 1000},  {"12ab", "0.012", 12}, {"-5", "-0.005", 1},     {"", "0", 1},
-      {"1e3", "1", 1},      {"0", "0", 1},
-  };
-  for (const SpeedCase& c : cases) {
+  for (const testing::SpeedCase& c : testing::kSpeedCases) {
     enterSpeed(c.speed);
-    EXPECT_EQ(panel.text(Control::编辑框1), c.seconds) << c.speed;
-    EXPECT_EQ(panel.sliderPosition(), c.slider) << c.speed;
-    EXPECT_EQ(panel.text(Control::编辑框2), c.speed);
+    EXPECT_EQ(panel.text(k编辑框1), c.seconds) << c.speed;
+    EXPECT_EQ(panel.sliderPosition(k滑块条1), c.slider) << c.speed;
+    EXPECT_EQ(panel.text(k编辑框2), c.speed);
   }
 }
 
 TEST_F(Handlers, SliderMoveWritesTheSpeedWhichUpdatesTheSeconds) {
-  panel.slider = 37;
-  handlers.onSliderPositionChanged();
-  EXPECT_EQ(panel.text(Control::编辑框2), "37");
-  EXPECT_EQ(panel.text(Control::编辑框1), "0.037");
-  EXPECT_EQ(panel.sliderPosition(), 37);
+  panel.moveSlider(k滑块条1, 37);
+  handlers.positionChanged(k滑块条1);
+  EXPECT_EQ(panel.text(k编辑框2), "37");
+  EXPECT_EQ(panel.text(k编辑框1), "0.037");
+  EXPECT_EQ(panel.sliderPosition(k滑块条1), 37);
   // The same position again still rewrites the box and fires its event once more.
-  handlers.onSliderPositionChanged();
-  EXPECT_EQ(textChanged[Control::编辑框2], 2);
+  handlers.positionChanged(k滑块条1);
+  EXPECT_EQ(textChanged[k编辑框2], 2);
 }
 
 TEST_F(Handlers, FastButtonSetsTheFastestSpeed) {
-  handlers.onFastButtonClicked();
-  EXPECT_EQ(panel.text(Control::编辑框2), "1");
-  EXPECT_EQ(panel.text(Control::编辑框1), "0.001");
-  EXPECT_EQ(panel.sliderPosition(), 1);
+  handlers.clicked(control("按钮3"));
+  EXPECT_EQ(panel.text(k编辑框2), "1");
+  EXPECT_EQ(panel.text(k编辑框1), "0.001");
+  EXPECT_EQ(panel.sliderPosition(k滑块条1), 1);
 }
 
 TEST_F(Handlers, TestButtonTogglesTheTimerAndNothingElse) {
   state.gameRect = {1, 2, 3, 4};
-  handlers.onTestClicked();
+  handlers.clicked(control("按钮7"));
   EXPECT_EQ(panel.timerPeriod(), 1000);
-  handlers.onTestClicked();
+  handlers.clicked(control("按钮7"));
   EXPECT_EQ(panel.timerPeriod(), 0);
   EXPECT_EQ(panel.log, (std::vector<std::string>{"period 1000", "period 0"}));
   EXPECT_EQ(state.gameRect, (GameRect{1, 2, 3, 4}));
 }
 
-TEST_F(Handlers, CreationRegistersF4AndTheCaptionTellsWhenItIsTaken) {
-  handlers.onCreated();
+TEST_F(Handlers, TickBeforeAnyBoardWasReadClicksNothingAndAutoStops) {
+  handlers.clicked(control("按钮7"));
+  panel.log.clear();
+  handlers.timerTick();
+  EXPECT_TRUE(desktop.events.empty());
+  EXPECT_EQ(panel.log, (std::vector<std::string>{"period 0", "enable 按钮3", "enable 编辑框1",
+                                                 "enable 编辑框2", "enable 滑块条1",
+                                                 "caption 已经停止自动点击"}));
+}
+
+TEST_F(Handlers, CreationRegistersF4ForTheHotkeyLabelAndTheCaptionTellsWhenItIsTaken) {
+  handlers.created();
   EXPECT_EQ(state.hotkeyId, 33001);
-  EXPECT_EQ(panel.caption(), kInitialCaption);
+  EXPECT_EQ(panel.hotkeyRegistrations, std::vector<std::string>{"key 115 feedback 标签1"});
+  EXPECT_EQ(panel.caption(), "Vellomark 自动点击 - F4开始/停止");
 
   panel.hotkeyResult = 0;
-  handlers.onCreated();
+  handlers.created();
   EXPECT_EQ(state.hotkeyId, 0);
   EXPECT_EQ(panel.caption(), kHotkeyTakenCaption);
 }
@@ -102,6 +109,9 @@ const std::vector<std::string> kStartLog = {"period 1000",     "disable 按钮3"
 const std::vector<std::string> kStopLog = {
     "enable 按钮3",   "enable 编辑框1",           "enable 编辑框2",
     "enable 滑块条1", "caption 已经停止自动点击", "period 0"};
+const std::vector<std::string> kAutoStopLog = {"period 0",       "enable 按钮3",
+                                               "enable 编辑框1", "enable 编辑框2",
+                                               "enable 滑块条1", "caption 已经停止自动点击"};
 
 class Toggle : public Handlers {
  protected:
@@ -113,7 +123,11 @@ class Toggle : public Handlers {
   }
   void press(std::int32_t id = 33001) {
     panel.log.clear();
-    handlers.onHotkeyFeedback(id, 0);
+    handlers.hotkeyFeedback(control("标签1"), id, 0);
+  }
+  void tick() {
+    panel.log.clear();
+    handlers.timerTick();
   }
   // The board the model holds, drawn with the first-seen type numbers.
   std::string modelText() {
@@ -151,9 +165,32 @@ TEST_F(Toggle, SecondPressRereadsTheBoardAndStops) {
   EXPECT_EQ(state.guardedWindow, 0);
 }
 
+TEST_F(Toggle, TicksPlayTheBoardThenTheAutoStopEndsTheRun) {
+  press();
+  // The As at (1, 1) and (5, 1) meet through row 2, then the Bs, then the Cs.
+  const Clicks expected = {{129, 247}, {253, 247}, {160, 247}, {222, 247}, {129, 315}, {315, 315}};
+  for (int pair = 0; pair < 3; ++pair) {
+    tick();
+    EXPECT_TRUE(panel.log.empty()) << "pair " << pair;
+  }
+  EXPECT_EQ(desktop.clicks(), expected);
+  tick();
+  EXPECT_EQ(panel.log, kAutoStopLog);
+  EXPECT_EQ(desktop.clicks().size(), expected.size());
+}
+
+TEST_F(Toggle, WithAutoStopUncheckedTheRunGoesOnWithNothingToPlay) {
+  panel.check(control("选择框1"), false);
+  press();
+  for (int i = 0; i < 5; ++i) tick();
+  EXPECT_TRUE(panel.log.empty());
+  EXPECT_EQ(panel.timerPeriod(), 1000);
+  EXPECT_EQ(desktop.clicks().size(), 6u);
+}
+
 TEST_F(Toggle, PressAfterAutoStopStartsAFreshRun) {
   press();
-  for (int i = 0; i < 10 && panel.timerPeriod() != 0; ++i) handlers.onTimerTick();
+  for (int i = 0; i < 10 && panel.timerPeriod() != 0; ++i) tick();
   ASSERT_EQ(panel.timerPeriod(), 0);
   EXPECT_EQ(panel.caption(), kStoppedCaption);
   press();
@@ -162,7 +199,7 @@ TEST_F(Toggle, PressAfterAutoStopStartsAFreshRun) {
 }
 
 TEST_F(Toggle, SpeedThatBeginsWithDigitsStartsAtThatPeriod) {
-  panel.texts[Control::编辑框2] = "12abc";
+  panel.setText(k编辑框2, "12abc");
   press();
   EXPECT_EQ(panel.timerPeriod(), 12);
   EXPECT_EQ(panel.caption(), kStartedCaption);
@@ -170,14 +207,28 @@ TEST_F(Toggle, SpeedThatBeginsWithDigitsStartsAtThatPeriod) {
 
 TEST_F(Toggle, SpeedOfZeroOrLessDoesNotClaimAStart) {
   for (const char* speed : {"0", "", "abc", "-5", "-"}) {
-    panel.texts[Control::编辑框2] = speed;
+    panel.setText(k编辑框2, speed);
     press();
     EXPECT_EQ(panel.timerPeriod(), 0) << speed;
     EXPECT_EQ(panel.caption(), kBadSpeedCaption) << speed;
-    for (Control c : {Control::编辑框1, Control::编辑框2, Control::滑块条1})
-      EXPECT_TRUE(panel.isEnabled(c)) << speed;
+    for (ControlId c : {k编辑框1, k编辑框2, k滑块条1}) EXPECT_TRUE(panel.isEnabled(c)) << speed;
   }
-  panel.texts[Control::编辑框2] = "1000";
+  panel.setText(k编辑框2, "1000");
+  press();
+  EXPECT_EQ(panel.log, kStartLog);
+}
+
+TEST_F(Toggle, TimerThatCannotStartDoesNotClaimARun) {
+  panel.ticks.startSucceeds = false;
+  press();
+  EXPECT_EQ(panel.timerPeriod(), 0);
+  EXPECT_EQ(panel.caption(), kTimerFailedCaption);
+  for (ControlId c : {control("按钮3"), k编辑框1, k编辑框2, k滑块条1})
+    EXPECT_EQ(panel.isEnabled(c), c != control("按钮3")) << panel.name(c);
+  EXPECT_EQ(state.guardedWindow, 0);
+
+  // Once the system lets the timer run, the next press starts as usual.
+  panel.ticks.startSucceeds = true;
   press();
   EXPECT_EQ(panel.log, kStartLog);
 }
@@ -196,9 +247,7 @@ TEST_F(Toggle, MinimisedGameIsNeitherReadNorStarted) {
   EXPECT_EQ(desktop.snapshots, 0);
   EXPECT_TRUE(state.emptyTileImage.empty());
   EXPECT_EQ(boardToText(state.board), boardToText(TileBoard{}));
-  EXPECT_EQ(panel.timerPeriod(), 0);
-  EXPECT_NE(panel.caption(), kStartedCaption);
-  EXPECT_TRUE(panel.isEnabled(Control::编辑框2));
+  EXPECT_EQ(panel.log, std::vector<std::string>{"caption 游戏窗口已最小化，未开始自动点击"});
 
   // Restored, it plays; minimised again, the press still stops the run.
   desktop.window(game)->minimised = false;
@@ -220,22 +269,20 @@ TEST_F(Toggle, WithoutAGameWindowTheWholeScreenIsPlayedUnguarded) {
   EXPECT_EQ(state.gameWindow, 0);
   EXPECT_EQ(state.gameRect, GameRect{});
   EXPECT_EQ(state.guardedWindow, 0);
-  handlers.onTimerTick();
+  tick();
   // The As at (1, 1) and (5, 1) meet through row 2, before the Bs are tried.
-  EXPECT_EQ(desktop.clicks(), (std::vector<std::pair<int, int>>{{29, 197}, {153, 197}}));
+  EXPECT_EQ(desktop.clicks(), (Clicks{{29, 197}, {153, 197}}));
 }
 
-TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClick) {
+TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {
   press();
-  handlers.onTimerTick();
+  tick();
   ASSERT_EQ(desktop.clicks().size(), 2u);
   desktop.window(game)->rect = {300, 50, 1100, 650};
-  panel.log.clear();
-  handlers.onTimerTick();
+  tick();
   EXPECT_EQ(desktop.clicks().size(), 2u);
-  EXPECT_EQ(panel.caption(), kStoppedCaption);
-  EXPECT_EQ(panel.timerPeriod(), 0);
-  EXPECT_TRUE(panel.isEnabled(Control::编辑框2));
+  EXPECT_EQ(panel.log, kAutoStopLog);
+  EXPECT_EQ(state.guardedWindow, 0);
 }
 
 }  // namespace

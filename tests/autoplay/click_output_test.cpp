@@ -32,7 +32,7 @@ TEST(ScreenPointOf, FollowsTheGameRectangle) {
 TEST(ClickPair, ClicksEachCellWhereTheCursorWasPutWithAPauseBetween) {
   FakeDesktop desktop;
   const GameRect rect{100, 50, 900, 650};
-  EXPECT_TRUE(clickPair(rect, desktop.platform, {1, 1}, {19, 11}));
+  clickPair(rect, desktop.platform, {1, 1}, {19, 11});
   const std::vector<DesktopEvent> expected = {
       {DesktopEvent::kCursor, 129, 247}, {DesktopEvent::kClick, 129, 247},
       {DesktopEvent::kSleep, 10, 0},     {DesktopEvent::kCursor, 687, 587},

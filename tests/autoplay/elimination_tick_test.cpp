@@ -1,4 +1,5 @@
-// The elimination tick: which pair is played, the auto-stop, and the guard on F4-started runs.
+// The elimination tick: which pair is played, what a tick reports, and the guard on F4-started
+// runs.
 #include "autoplay/elimination_tick.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,7 @@
 #include <algorithm>
 #include <random>
 
-#include "autoplay/click_output.h"
 #include "support/board_text.h"
-#include "support/fake_control_panel.h"
 #include "support/fake_desktop.h"
 #include "support/reference_link.h"
 
@@ -17,46 +16,27 @@ namespace {
 
 using testing::boardFromText;
 using testing::boardToText;
-using testing::FakeControlPanel;
 using testing::FakeDesktop;
 
 using Clicks = std::vector<std::pair<int, int>>;
 
-std::pair<int, int> at(const GameRect& rect, TilePoint p) {
-  const ScreenPoint s = screenPointOf(rect, p);
-  return {s.x, s.y};
+// The click point of cell (x, y) for a game window whose rectangle starts at (100, 50).
+std::pair<int, int> clickPoint(TilePoint p) {
+  return {100 + 31 * p.x - 2, 50 + 34 * p.y + 163};
 }
-
-const std::vector<std::string> kAutoStopLog = {"period 0",       "enable 按钮3",
-                                               "enable 编辑框1", "enable 编辑框2",
-                                               "enable 滑块条1", "caption 已经停止自动点击"};
 
 class Tick : public ::testing::Test {
  protected:
-  void SetUp() override {
-    panel.setTimerPeriod(250);
-    panel.log.clear();
-  }
-  void tick() { eliminateOnePair(state, desktop.platform, panel); }
+  void SetUp() override { state.gameRect = {100, 50, 900, 650}; }
+  TickOutcome tick() { return eliminateOnePair(state, desktop.platform); }
 
   ProgramState state;
   FakeDesktop desktop;
-  FakeControlPanel panel;
 };
 
-TEST_F(Tick, EmptyBoardClicksNothingAndAutoStopsWhenChecked) {
-  tick();
+TEST_F(Tick, EmptyBoardClicksNothingAndReportsIt) {
+  EXPECT_EQ(tick(), TickOutcome::kNothingLinkable);
   EXPECT_TRUE(desktop.events.empty());
-  EXPECT_EQ(panel.log, kAutoStopLog);
-  EXPECT_EQ(panel.timerPeriod(), 0);
-}
-
-TEST_F(Tick, EmptyBoardKeepsTheTimerWhenAutoStopIsUnchecked) {
-  panel.checked[Control::选择框1] = false;
-  tick();
-  EXPECT_TRUE(desktop.events.empty());
-  EXPECT_TRUE(panel.log.empty());
-  EXPECT_EQ(panel.timerPeriod(), 250);
 }
 
 struct PairCase {
@@ -70,16 +50,14 @@ class FirstPair : public Tick, public ::testing::WithParamInterface<PairCase> {}
 
 TEST_P(FirstPair, IsClickedAndCleared) {
   state.board = boardFromText(GetParam().rows);
-  state.gameRect = {100, 50, 900, 650};
   const TileBoard before = state.board;
-  tick();
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   const PairCase& c = GetParam();
-  EXPECT_EQ(desktop.clicks(), (Clicks{at(state.gameRect, c.first), at(state.gameRect, c.second)}));
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint(c.first), clickPoint(c.second)}));
   TileBoard expected = before;
   expected.at(c.first).typeId = 0;
   expected.at(c.second).typeId = 0;
   EXPECT_EQ(boardToText(state.board), boardToText(expected));
-  EXPECT_TRUE(panel.log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,13 +80,11 @@ TEST_F(Tick, PairLinkableOnlyAroundTheOutsideIsNeverPlayed) {
   // The As could only meet over the top edge; the Bs are the one playable pair.
   state.board = boardFromText({"A#A", "###", "", "", "B..B"});
   const std::string left = boardToText(boardFromText({"A#A", "###"}));
-  tick();
-  EXPECT_EQ(desktop.clicks(), (Clicks{at(state.gameRect, {1, 5}), at(state.gameRect, {4, 5})}));
-  tick();
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 5}), clickPoint({4, 5})}));
+  EXPECT_EQ(tick(), TickOutcome::kNothingLinkable);
   EXPECT_EQ(desktop.clicks().size(), 2u);
   EXPECT_EQ(boardToText(state.board), left);
-  EXPECT_EQ(panel.timerPeriod(), 0);
-  EXPECT_EQ(panel.caption(), kStoppedCaption);
 }
 
 // A board of distinct pairs placed in reverse play: each new pair goes on two empty cells that a
@@ -166,15 +142,11 @@ TEST_F(Tick, RepeatedTicksClearSolvableBoards) {
       int pairs = 0;
       state.board = solvableBoard(random, wanted, pairs);
       fullest = std::max(fullest, pairs);
-      panel.setTimerPeriod(100);
       desktop.events.clear();
       int ticks = 0;
-      while (panel.timerPeriod() != 0 && ticks <= pairs) {
-        tick();
-        ++ticks;
-      }
-      // One pair a tick, then one tick that finds nothing and stops.
-      EXPECT_EQ(ticks, pairs + 1) << "pairs " << pairs << " round " << round;
+      while (ticks <= pairs && tick() == TickOutcome::kClickedPair) ++ticks;
+      // One pair a tick, then a tick that finds nothing.
+      EXPECT_EQ(ticks, pairs) << "pairs " << pairs << " round " << round;
       EXPECT_EQ(desktop.clicks().size(), 2u * pairs);
       for (int n = 1; n <= TileBoard::kCells; ++n) ASSERT_EQ(state.board.cell(n).typeId, 0);
     }
@@ -196,8 +168,8 @@ class GuardedTick : public Tick {
 };
 
 TEST_F(GuardedTick, ClicksWhileTheGameStaysPut) {
-  tick();
-  EXPECT_EQ(desktop.clicks(), (Clicks{at(state.gameRect, {1, 1}), at(state.gameRect, {2, 1})}));
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 1}), clickPoint({2, 1})}));
 }
 
 struct GuardCase {
@@ -210,20 +182,16 @@ struct GuardCase {
 
 class GuardStops : public GuardedTick, public ::testing::WithParamInterface<GuardCase> {};
 
-TEST_P(GuardStops, WithoutClickingAndLikeTheAutoStop) {
+TEST_P(GuardStops, WithoutClicking) {
   const GuardCase& c = GetParam();
   state.gameRect = c.startRect;
   desktop.window(game)->rect = c.windowNow;
   if (c.windowGone) desktop.removeWindow(game);
-  for (int i = 0; i < c.pairsPlayedFirst; ++i) tick();
-  ASSERT_EQ(desktop.clicks().size(), 2u * c.pairsPlayedFirst);
-  panel.log.clear();
+  for (int i = 0; i < c.pairsPlayedFirst; ++i) ASSERT_EQ(tick(), TickOutcome::kClickedPair);
   const std::string boardBefore = boardToText(state.board);
-  tick();
+  EXPECT_EQ(tick(), TickOutcome::kLeftTheGame);
   EXPECT_EQ(desktop.clicks().size(), 2u * c.pairsPlayedFirst);
   EXPECT_EQ(boardToText(state.board), boardBefore);
-  EXPECT_EQ(panel.log, kAutoStopLog);
-  EXPECT_EQ(state.guardedWindow, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GuardedTick, UnguardedRunKeepsClickingWhereverTheRectanglePoints) {
   state.guardedWindow = 0;
   desktop.removeWindow(game);
-  tick();
-  EXPECT_EQ(desktop.clicks(), (Clicks{at(state.gameRect, {1, 1}), at(state.gameRect, {2, 1})}));
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 1}), clickPoint({2, 1})}));
 }
 
 }  // namespace

@@ -16,19 +16,9 @@ namespace {
 
 using testing::makeBmp;
 
-void put16(ByteString& b, std::size_t at, std::uint32_t v) {
-  b[at] = static_cast<std::uint8_t>(v);
-  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void put32(ByteString& b, std::size_t at, std::uint32_t v) {
-  put16(b, at, v & 0xFFFF);
-  put16(b, at + 2, v >> 16);
-}
-
-std::uint32_t get32(const ByteString& b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
+using bmp::read32;
+using bmp::write16;
+using bmp::write32;
 
 Colour distinctColour(int x, int y) {
   return static_cast<Colour>(0x00102030 + x * 0x000001 + y * 0x000100 + (x + y) * 0x010000);
@@ -144,12 +134,12 @@ TEST(BitmapImagePixels, WritesOnlyTheThreeColourBytesOfA32BitPixel) {
   ByteString bmp(54 + 4, 0);
   bmp[0] = 'B';
   bmp[1] = 'M';
-  put32(bmp, 10, 54);
-  put32(bmp, 14, 40);
-  put32(bmp, 18, 1);
-  put32(bmp, 22, 1);
-  put16(bmp, 26, 1);
-  put16(bmp, 28, 32);
+  write32(bmp, 10, 54);
+  write32(bmp, 14, 40);
+  write32(bmp, 18, 1);
+  write32(bmp, 22, 1);
+  write16(bmp, 26, 1);
+  write16(bmp, 28, 32);
   bmp[57] = 0xAA;
   BitmapImage image;
   ASSERT_TRUE(image.loadFromBmp(bmp));
@@ -177,15 +167,15 @@ TEST(BitmapImageLoad, AcceptsTopDownRowsLongerHeadersColourTablesAndTrailingByte
   const ByteString rows(bottomUp.begin() + 54, bottomUp.end());
 
   ByteString topDown = bottomUp;
-  put32(topDown, 22, static_cast<std::uint32_t>(-2));
+  write32(topDown, 22, static_cast<std::uint32_t>(-2));
   std::memcpy(&topDown[54], &rows[12], 12);
   std::memcpy(&topDown[66], &rows[0], 12);
 
   // A V5 info header (124 bytes) and a 16-byte colour table before the pixels.
   ByteString v5(14 + 124 + 16, 0);
   std::memcpy(v5.data(), bottomUp.data(), 54);
-  put32(v5, 14, 124);
-  put32(v5, 10, 14 + 124 + 16);
+  write32(v5, 14, 124);
+  write32(v5, 10, 14 + 124 + 16);
   v5.insert(v5.end(), rows.begin(), rows.end());
 
   ByteString trailing = bottomUp;
@@ -207,10 +197,10 @@ TEST(BitmapImageLoad, AcceptsTopDownRowsLongerHeadersColourTablesAndTrailingByte
 TEST(BitmapImageLoad, RefusesAnythingButACompleteUncompressedPicture) {
   using Edit = std::function<void(ByteString&)>;
   const auto set32 = [](std::size_t at, std::uint32_t v) {
-    return Edit([=](ByteString& b) { put32(b, at, v); });
+    return Edit([=](ByteString& b) { write32(b, at, v); });
   };
   const auto set16 = [](std::size_t at, std::uint32_t v) {
-    return Edit([=](ByteString& b) { put16(b, at, v); });
+    return Edit([=](ByteString& b) { write16(b, at, v); });
   };
   const std::pair<const char*, Edit> cases[] = {
       {"empty", [](ByteString& b) { b.clear(); }},
@@ -232,9 +222,9 @@ TEST(BitmapImageLoad, RefusesAnythingButACompleteUncompressedPicture) {
       {"huge height", set32(22, 0x7FFFFFFFu)},
       {"width times height overflows",
        [](ByteString& b) {
-         put32(b, 18, 0x40000000u);
-         put32(b, 22, 0x40000000u);
-         put16(b, 28, 32);
+         write32(b, 18, 0x40000000u);
+         write32(b, 22, 0x40000000u);
+         write16(b, 28, 32);
        }},
       {"planes 0", set16(26, 0)},
       {"planes 2", set16(26, 2)},
@@ -324,7 +314,7 @@ TEST(BitmapImageCopyArea, FromAnImageWithoutPictureGivesBlack) {
   tile.setPixel(1, 1, 0x00FFFFFF);
   tile.copyArea(none, 0, 0);
   EXPECT_EQ(tile.pixel(1, 1), 0u);
-  EXPECT_EQ(get32(tile.toBmp(), 2), 54u + 2 * 8);
+  EXPECT_EQ(read32(tile.toBmp(), 2), 54u + 2 * 8);
 }
 
 }  // namespace

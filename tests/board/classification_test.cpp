@@ -65,7 +65,7 @@ TEST(CompressedLength, CountsTheEightByteHeaderAndTheZlibStream) {
   }
 }
 
-TEST(CutTile, LearnsOnlyPlainLookingCellsAsTheEmptyCellPicture) {
+TEST(AnalyseBoard, LearnsOnlyAPlainLookingCellAsTheEmptyCellPicture) {
   const auto stray = [](int count) {
     return PixelFunction([count](int x, int y) {
       for (int i = 0; i < count; ++i)
@@ -75,7 +75,7 @@ TEST(CutTile, LearnsOnlyPlainLookingCellsAsTheEmptyCellPicture) {
   };
   struct Case {
     const char* name;
-    PixelFunction cell;  // the 26 x 30 area of cell (3, 2)
+    PixelFunction cell;  // the 26 x 30 area of cell (3, 2); every other cell shows a tile
     bool plain;
   };
   const Case cases[] = {
@@ -92,17 +92,18 @@ TEST(CutTile, LearnsOnlyPlainLookingCellsAsTheEmptyCellPicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto state = createProgramState();
-    state->screenImage.create(600, 570, 24);
+    auto state = stateShowing(testing::realisticBoard(30, 0, 3));
     const int left = 14 + 2 * 31;
     const int top = 185 + 35;
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 26; ++x) state->screenImage.setPixel(left + x, top + y, c.cell(x, y));
 
-    const TileImage image = cutTile(*state, 3, 2);
+    analyseBoard(*state);
+    const TileImage image = state->board.cell(TileBoard::flatNumber(3, 2)).image;
     EXPECT_EQ(image, tileImage(c.cell));
     EXPECT_EQ(compressedLength(image) < kPlainCompressedLimit, c.plain) << compressedLength(image);
     EXPECT_EQ(state->emptyTileImage, c.plain ? image : TileImage{});
+    EXPECT_EQ(state->board.typeAt(3, 2) == 0, c.plain);
   }
   // A real tile picture is far from plain.
   EXPECT_GT(compressedLength(
@@ -110,16 +111,7 @@ TEST(CutTile, LearnsOnlyPlainLookingCellsAsTheEmptyCellPicture) {
             200u);
 }
 
-TEST(CutTile, KeepsTheFirstEmptyCellPictureForGood) {
-  auto state = stateShowing(boardLook({"#"}));  // cell 1 flat red, the rest background
-  const TileImage red = cutTile(*state, 1, 1);
-  const TileImage background = cutTile(*state, 2, 1);
-  EXPECT_NE(red, background);
-  EXPECT_LT(compressedLength(background), kPlainCompressedLimit);
-  EXPECT_EQ(state->emptyTileImage, red);
-}
-
-TEST(CutTile, ProducesTheExactTileImageOfTheCellArea) {
+TEST(AnalyseBoard, StoresTheExactTileImageOfEachCellArea) {
   auto state = createProgramState();
   state->screenImage.create(600, 570, 24);
   for (int y = 0; y < 570; ++y)
@@ -150,17 +142,8 @@ TEST(CutTile, ProducesTheExactTileImageOfTheCellArea) {
     expected.push_back(0);
   }
   ASSERT_EQ(expected.size(), kTileImageSize);
-  EXPECT_EQ(cutTile(*state, 2, 3), expected);
-}
-
-TEST(CutTile, ReadsCellsOffTheBoardAsBlack) {
-  auto state = stateShowing(testing::realisticBoard(30, 0, 3));
-  const TileImage black = tileImage([](int, int) { return 0u; });
-  const int cells[][2] = {{-40, 1},
-                          {1, 40},
-                          {std::numeric_limits<int>::max(), 1},
-                          {1, std::numeric_limits<int>::min()}};
-  for (const auto& c : cells) EXPECT_EQ(cutTile(*state, c[0], c[1]), black) << c[0] << "," << c[1];
+  analyseBoard(*state);
+  EXPECT_EQ(state->board.cell(TileBoard::flatNumber(2, 3)).image, expected);
 }
 
 TEST(AnalyseBoard, ReadsPixelsMissingFromASmallSnapshotAsBlack) {
@@ -292,34 +275,6 @@ TEST(AnalyseBoard, WithoutASnapshotSeesOnlyEmptyCellsAfterTheEmptyCellPictureWas
   }
   EXPECT_EQ(state->emptyTileImage, learned);
   EXPECT_EQ(state->typeCounter, counter);
-}
-
-TEST(ClassifyTile, GivesTheTypeOfTheFirstEarlierEqualImageOrANewOne) {
-  auto state = createProgramState();
-  const TileImage a{1}, b{2}, c{3};
-  state->board.cell(1) = {4, a};
-  state->board.cell(2) = {7, b};
-  state->board.cell(3) = {9, b};   // an earlier cell wins over a later one
-  state->board.cell(5) = {11, c};  // later cells are not looked at
-  state->typeCounter = 20;
-
-  classifyTile(*state, 4, b);
-  EXPECT_EQ(state->board.cell(4).typeId, 7);
-  EXPECT_EQ(state->board.cell(4).image, b);
-  classifyTile(*state, 6, a);
-  EXPECT_EQ(state->board.cell(6).typeId, 4);
-  classifyTile(*state, 7, TileImage{5});
-  EXPECT_EQ(state->board.cell(7).typeId, 21);
-  // Cell 1 has nothing before it: always a new type.
-  classifyTile(*state, 1, b);
-  EXPECT_EQ(state->board.cell(1).typeId, 22);
-  EXPECT_EQ(state->typeCounter, 22);
-}
-
-TEST(ClassifyTile, IgnoresCellNumbersOffTheBoard) {
-  auto state = createProgramState();
-  for (const int n : {0, -1, 210}) classifyTile(*state, n, TileImage{1});
-  EXPECT_EQ(state->typeCounter, 0);
 }
 
 // Random boards mixing tiles, highlighted tiles, background cells, flat cells with and without

@@ -13,7 +13,7 @@ if command -v import >/dev/null; then
   brightest=$(import -window root -crop 584x380+14+185 +repage -format '%[max]' info:)
   expect_eq "$brightest" 0 "brightest pixel under the cell areas"
 fi
-click_control label2
+click_control 标签2
 pointer=$(mouse_location)
 
 # press_f4_and_see_the_run: F4, then the running caption (it lasts one period, 1000 ms by default,
@@ -31,10 +31,10 @@ press_f4_and_see_the_run
 sleep 1.5
 kill -0 "$autoplayer_pid" 2>/dev/null || fail "the auto-player ended"
 expect_eq "$(mouse_location)" "$pointer" "pointer after the run"
-for control in edit1 edit2 slider1; do
+for control in 编辑框1 编辑框2 滑块条1; do
   expect_eq "$(probe enabled $control)" 1 "$control after the run"
 done
-expect_eq "$(probe text edit2)" 1000 "speed box after the run"
+expect_eq "$(probe text 编辑框2)" 1000 "speed box after the run"
 
 # Another F4 reads the screen again and ends the same way.
 press_f4_and_see_the_run

@@ -11,7 +11,7 @@ start_run
 # 104 pairs at 10 ms take about 2 s; the 60 s bound leaves room for a loaded machine.
 finish_run
 expect_full_board_in_engine_order
-expect_eq "$(probe enabled edit2)" 1 "speed box after the auto-stop"
+expect_eq "$(probe enabled 编辑框2)" 1 "speed box after the auto-stop"
 echo "board 1 (seed 7, 10 ms): 104 pairs in the engine's order"
 
 # Few tile types give every tile many partners, so the partner order decides most pairs.

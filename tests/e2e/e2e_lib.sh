@@ -3,7 +3,7 @@
 # Wine and the game's event log says what every click did.
 # Sourced with the arguments AUTOPLAYER_EXE PROBE_EXE GAME_EXE PREDICTOR_EXE WINDOW_STATE_EXE.
 #
-# Builds on tests/platform/gui_lib.sh (start, probe, fail, expect_eq, start_autoplayer,
+# Builds on tests/win32/gui_lib.sh (start, probe, fail, expect_eq, start_autoplayer,
 # click_control, work_dir) and adds: the game and its log, the order the elimination tick would
 # play the logged board in, checks of the logged clicks, and a prefix left with nothing running.
 
@@ -25,7 +25,7 @@ if [ -z "${WINEPREFIX:-}" ] && [ -n "${E2E_DEFAULT_WINEPREFIX:-}" ]; then
 fi
 
 # gui_lib.sh takes a hotkey holder as its fourth program; these scripts have no use for one.
-. "$(dirname "$0")/../platform/gui_lib.sh" "$1" "$2" "$3" unused
+. "$(dirname "$0")/../win32/gui_lib.sh" "$1" "$2" "$3" unused
 PREDICTOR_EXE=$4
 WINDOW_STATE_EXE=$5
 GAME_LOG=$work_dir/game.log
@@ -85,14 +85,14 @@ wait_for_count() {
 }
 
 set_speed() {
-  probe set-text edit2 "$1"
-  expect_eq "$(probe text edit2)" "$1" "speed box"
+  probe set-text 编辑框2 "$1"
+  expect_eq "$(probe text 编辑框2)" "$1" "speed box"
 }
 
 # Gives a Wine window the keyboard focus with a real click on a harmless spot (the instructions
 # label of the control window) and presses F4 on the keyboard.
 press_f4() {
-  click_control label2
+  click_control 标签2
   xdotool key F4
 }
 
@@ -118,7 +118,7 @@ move_control_window_away() {
   [ -n "$xid" ] || fail "no X window for the control window"
   xdotool windowmove "$xid" 900 700
   local tries=0
-  until set -- $(probe centre label2) && [ "$1" -gt 900 ]; do
+  until set -- $(probe centre 标签2) && [ "$1" -gt 900 ]; do
     tries=$((tries + 1))
     [ "$tries" -gt 50 ] && fail "the control window did not move"
     sleep 0.1

@@ -10,7 +10,7 @@ start_autoplayer
 set_speed 10
 wine "$WINDOW_STATE_EXE" minimise Vellomark || fail "the game window could not be minimised"
 wait_for_log '^window -' 10 || fail "the game did not log its minimised rectangle"
-click_control label2
+click_control 标签2
 pointer=$(mouse_location)
 xdotool key F4
 sleep 2
@@ -20,7 +20,7 @@ probe wait-caption started 100 >/dev/null && fail "auto-play started on a minimi
 probe wait-caption stopped 100 >/dev/null && fail "the caption reports a stop that did not happen"
 expect_eq "$(count_log '^click ')" 0 "clicks in the game"
 expect_eq "$(mouse_location)" "$pointer" "pointer after F4"
-expect_eq "$(probe enabled edit2)" 1 "speed box after F4"
+expect_eq "$(probe enabled 编辑框2)" 1 "speed box after F4"
 
 wine "$WINDOW_STATE_EXE" restore Vellomark || fail "the game window could not be restored"
 wait_for_log '^window 400 ' 10 || fail "the game did not log its restored rectangle"

@@ -7,10 +7,10 @@
 // of 19 tile types, 0 for an empty cell. Output: one line "AX AY BX BY" per pair, A clicked first,
 // until a tick clicks nothing. Exit code 2 when no board is found.
 //
-// The ticks run on the real eliminateOnePair with recording doubles for the mouse and the
-// control window. The board's type numbers stand in for the ones the classification would learn
-// from the pictures: the game draws one picture per type, so both numberings group the same cells
-// and the tick, which only compares types for equality, plays the same pairs.
+// The ticks run on the real eliminateOnePair with a recording double for the mouse. The board's
+// type numbers stand in for the ones the classification would learn from the pictures: the game
+// draws one picture per type, so both numberings group the same cells and the tick, which only
+// compares types for equality, plays the same pairs.
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -22,7 +22,6 @@
 #include "autoplay/click_output.h"
 #include "autoplay/elimination_tick.h"
 #include "board/program_state.h"
-#include "support/fake_control_panel.h"
 #include "support/fake_desktop.h"
 
 namespace {
@@ -78,16 +77,15 @@ int main() {
   for (int n = 1; n <= TileBoard::kCells; ++n) state.board.cell(n).typeId = (*types)[n - 1];
 
   autoplayer::testing::FakeDesktop desktop;
-  autoplayer::testing::FakeControlPanel panel;  // auto-stop box checked, as at start-up
-  panel.setTimerPeriod(1);
 
   // Each pair is two clicks; a board of 209 cells holds at most 104 pairs, so the bound only
   // guards against a tick that clicks without clearing its model.
-  for (int tick = 0; tick <= TileBoard::kCells / 2 && panel.timerPeriod() != 0; ++tick) {
+  for (int tick = 0; tick <= TileBoard::kCells / 2; ++tick) {
     const std::size_t before = desktop.clicks().size();
-    autoplayer::eliminateOnePair(state, desktop.platform, panel);
+    if (autoplayer::eliminateOnePair(state, desktop.platform) !=
+        autoplayer::TickOutcome::kClickedPair)
+      break;
     const std::vector<std::pair<int, int>> clicks = desktop.clicks();
-    if (clicks.size() == before) break;
     if (clicks.size() != before + 2) {
       std::fprintf(stderr, "order_predictor: a tick made %zu clicks\n", clicks.size() - before);
       return 1;

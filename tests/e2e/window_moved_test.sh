@@ -35,7 +35,7 @@ expect_eq "$(wc -l <"$GAME_LOG")" "$lines" "game log lines a second after the st
 # The pointer rests where the last logged click put it: no click went anywhere else.
 last_click=$(grep '^click ' "$GAME_LOG" | tail -n 1 | cut -d' ' -f2,3)
 expect_eq "$(mouse_location)" "$last_click" "pointer after the stop"
-for control in edit1 edit2 slider1; do
+for control in 编辑框1 编辑框2 滑块条1; do
   expect_eq "$(probe enabled $control)" 1 "$control after the stop"
 done
 echo "moving the window stopped the run; clicks after the move: $clicks_after"

@@ -1,70 +1,44 @@
-// The control panel double: the control window's initial state and the toolkit's write rules.
+// The control panel double: the initial state from the table and the toolkit's write rules.
 #include "support/fake_control_panel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace autoplayer::testing {
 
-const char* controlName(Control control) {
-  switch (control) {
-    case Control::选择框1:
-      return "选择框1";
-    case Control::按钮3:
-      return "按钮3";
-    case Control::标签2:
-      return "标签2";
-    case Control::编辑框1:
-      return "编辑框1";
-    case Control::标签4:
-      return "标签4";
-    case Control::滑块条1:
-      return "滑块条1";
-    case Control::编辑框2:
-      return "编辑框2";
-    case Control::按钮7:
-      return "按钮7";
-    case Control::标签1:
-      return "标签1";
-    case Control::按钮2:
-      return "按钮2";
-    case Control::按钮1:
-      return "按钮1";
-  }
-  return "?";
+FakeControlPanel::FakeControlPanel(std::span<const ControlSpec> table) : table_(table) {
+  for (const ControlSpec& spec : table)
+    state_.push_back({spec.text, spec.enabled, spec.checked, spec.slider.position});
 }
 
-void FakeControlPanel::note(std::string_view what, std::string_view detail, std::string_view gap,
-                            std::string_view more) {
+std::size_t FakeControlPanel::at(ControlId control) const {
+  if (control < 0 || static_cast<std::size_t>(control) >= table_.size())
+    throw std::out_of_range("no control " + std::to_string(control) + " in the table");
+  return static_cast<std::size_t>(control);
+}
+
+void FakeControlPanel::note(std::string_view what, std::string_view detail, std::string_view more) {
   std::string line(what);
-  line.append(detail).append(gap).append(more);
+  line.append(detail);
+  if (!more.empty()) line.append(" ").append(more);
   log.push_back(std::move(line));
 }
 
-FakeControlPanel::FakeControlPanel() {
-  texts = {{Control::编辑框1, std::string("1")}, {Control::编辑框2, std::string("1000")}};
-  for (Control c :
-       {Control::选择框1, Control::标签2, Control::编辑框1, Control::标签4, Control::滑块条1,
-        Control::编辑框2, Control::按钮7, Control::标签1, Control::按钮2, Control::按钮1})
-    enabled[c] = true;
-  enabled[Control::按钮3] = false;
-  checked[Control::选择框1] = true;
+void FakeControlPanel::setText(ControlId control, const std::string& text) {
+  state_[at(control)].text = text;
+  note("text ", name(control), text);
+  if (table_[at(control)].kind == ControlKind::kEdit && onTextChanged) onTextChanged(control);
 }
 
-void FakeControlPanel::setText(Control control, const std::string& text) {
-  texts[control] = text;
-  note("text ", controlName(control), " ", text);
-  if ((control == Control::编辑框1 || control == Control::编辑框2) && onTextChanged)
-    onTextChanged(control);
+void FakeControlPanel::setSliderPosition(ControlId slider, int position) {
+  const SliderRange& range = table_[at(slider)].slider;
+  state_[at(slider)].position = std::clamp(position, range.minimum, range.maximum);
+  note("slider ", std::to_string(state_[at(slider)].position));
 }
 
-void FakeControlPanel::setSliderPosition(int position) {
-  slider = std::clamp(position, 1, 1000);
-  note("slider ", std::to_string(slider));
-}
-
-void FakeControlPanel::setEnabled(Control control, bool on) {
-  enabled[control] = on;
-  note(on ? "enable " : "disable ", controlName(control));
+void FakeControlPanel::setEnabled(ControlId control, bool on) {
+  state_[at(control)].enabled = on;
+  note(on ? "enable " : "disable ", name(control));
 }
 
 void FakeControlPanel::setCaption(const std::string& caption) {
@@ -72,9 +46,16 @@ void FakeControlPanel::setCaption(const std::string& caption) {
   note("caption ", caption);
 }
 
-void FakeControlPanel::setTimerPeriod(int ms) {
-  timer.setPeriod(ms);
+bool FakeControlPanel::setTimerPeriod(int ms) {
+  const bool started = timer.setPeriod(ms);
   note("period ", std::to_string(ms));
+  return started;
+}
+
+std::int32_t FakeControlPanel::registerHotkey(unsigned virtualKey, ControlId feedbackLabel) {
+  hotkeyRegistrations.push_back("key " + std::to_string(virtualKey) + " feedback " +
+                                name(feedbackLabel));
+  return hotkeyResult;
 }
 
 }  // namespace autoplayer::testing

@@ -3,35 +3,26 @@
 
 #include <algorithm>
 
+#include "platform/bmp_format.h"
+
 namespace autoplayer::testing {
 
 ByteString makeBmp(int width, int height, const PixelSource& pixels) {
-  const int rowBytes = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t imageSize = static_cast<std::uint32_t>(rowBytes) * height;
-  ByteString bmp(54 + imageSize, 0);
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-  };
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  put32(2, 54 + imageSize);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  bmp[26] = 1;
-  bmp[28] = 24;
-  put32(34, imageSize);
+  // The image size filled in, as the graphics system reports it for a snapshot.
+  const auto imageSize = static_cast<std::uint32_t>(
+      bmp::rowBytes(static_cast<std::uint64_t>(width), 24) * static_cast<std::uint64_t>(height));
+  ByteString file = bmp::newFile(width, height, 24, imageSize);
+  const bmp::Layout layout = *bmp::readLayout(file);
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = &bmp[54 + static_cast<std::size_t>(height - 1 - y) * rowBytes];
     for (int x = 0; x < width; ++x) {
       const std::uint32_t c = pixels ? pixels(x, y) : 0;
-      row[3 * x] = static_cast<std::uint8_t>(c >> 16);     // blue
-      row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);  // green
-      row[3 * x + 2] = static_cast<std::uint8_t>(c);       // red
+      std::uint8_t* p = &file[layout.offsetOf(x, y)];
+      p[0] = static_cast<std::uint8_t>(c >> 16);  // blue
+      p[1] = static_cast<std::uint8_t>(c >> 8);   // green
+      p[2] = static_cast<std::uint8_t>(c);        // red
     }
   }
-  return bmp;
+  return file;
 }
 
 WindowHandle FakeDesktop::addWindow(FakeWindow window) {

@@ -1,0 +1,322 @@
+// The real desktop: window lookup and rectangles, window and screen snapshots, GDI hygiene, clicks.
+#include <windows.h>
+
+#include <windowsx.h>
+#include <winternl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "gui_test_support.h"
+#include "platform/bmp_format.h"
+#include "win32/desktop.h"
+#include "win32/handle.h"
+#include "win32/text.h"
+
+namespace autoplayer::win32::testing {
+namespace {
+
+std::wstring uniqueTitle(const wchar_t* stem) {
+  return std::wstring(stem) + L" " + std::to_wstring(GetCurrentProcessId());
+}
+
+using bmp::read16;
+using bmp::read32;
+
+// The pixel at (x, y), (0, 0) top-left, of a BMP file image, as a COLORREF.
+COLORREF pixelAt(const ByteString& file, int x, int y) {
+  const std::size_t at = bmp::readLayout(file)->offsetOf(x, y);
+  return RGB(file[at + 2], file[at + 1], file[at]);
+}
+
+// ---- Lookup
+
+TEST(Desktop, FindsATopLevelWindowByItsExactTitleOnly) {
+  const std::wstring title = uniqueTitle(L"Vellomark test");
+  RecordingWindow::Options options;
+  options.title = title;
+  RecordingWindow window(options);
+  const std::wstring cjkTitle = uniqueTitle(L"连连看 测试");
+  options.title = cjkTitle;
+  options.y = 350;
+  RecordingWindow cjkWindow(options);
+
+  Win32Desktop desktop;
+  EXPECT_EQ(desktop.findWindow(narrow(title)), fromHwnd(window.hwnd()));
+  EXPECT_EQ(desktop.findWindow(narrow(cjkTitle)), fromHwnd(cjkWindow.hwnd()));
+  EXPECT_EQ(toHwnd(fromHwnd(window.hwnd())), window.hwnd());
+  for (const std::wstring& almost : {title.substr(0, title.size() - 1), title + L" ", L" " + title})
+    EXPECT_EQ(desktop.findWindow(narrow(almost)), 0) << narrow(almost);
+}
+
+TEST(Desktop, WindowRectAndMinimisedState) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"rect test");
+  options.x = 610;
+  options.y = 220;
+  options.width = 333;
+  options.height = 211;
+  RecordingWindow window(options);
+  Win32Desktop desktop;
+  const WindowHandle handle = fromHwnd(window.hwnd());
+
+  GameRect rect;
+  ASSERT_TRUE(desktop.windowRect(handle, rect));
+  EXPECT_EQ(rect, (GameRect{610, 220, 943, 431}));
+  EXPECT_FALSE(desktop.isMinimised(handle));
+
+  ShowWindow(window.hwnd(), SW_MINIMIZE);
+  pumpFor(50);
+  EXPECT_TRUE(desktop.isMinimised(handle));
+  ShowWindow(window.hwnd(), SW_RESTORE);
+  pumpFor(50);
+  EXPECT_FALSE(desktop.isMinimised(handle));
+
+  // No such window: false, and the rectangle keeps its values.
+  GameRect kept{1, 2, 3, 4};
+  const HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    nullptr, nullptr);
+  DestroyWindow(gone);
+  EXPECT_FALSE(desktop.windowRect(fromHwnd(gone), kept));
+  EXPECT_FALSE(desktop.windowRect(0, kept));
+  EXPECT_EQ(kept, (GameRect{1, 2, 3, 4}));
+  EXPECT_FALSE(desktop.isMinimised(0));
+}
+
+// ---- Snapshots
+
+TEST(Snapshot, WindowImageHasTheBmpLayoutAndTheWindowsPixels) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"snapshot test");
+  options.x = 500;
+  options.y = 300;
+  options.width = 301;  // odd: three bytes per pixel need row padding
+  options.height = 203;
+  options.fill = RGB(10, 200, 30);
+  RecordingWindow window(options);
+  window.addBlock(4, 2, 6, 3, RGB(250, 20, 120));  // near the top of the client area
+  pumpFor(100);
+
+  Win32Desktop desktop;
+  const ByteString bmp = desktop.snapshot(fromHwnd(window.hwnd()));
+  RECT r;
+  GetWindowRect(window.hwnd(), &r);
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  ASSERT_EQ(width, 301);
+  const std::uint32_t rowBytes = (301 * 3 + 3) / 4 * 4;
+  ASSERT_EQ(bmp.size(), 54 + rowBytes * height);
+
+  struct Field {
+    std::size_t offset;
+    int size;
+    std::uint32_t value;
+  };
+  const Field header[] = {
+      {2, 4, static_cast<std::uint32_t>(bmp.size())},  // file size
+      {6, 4, 0},                                       // reserved
+      {10, 4, 54},                                     // pixel offset
+      {14, 4, 40},                                     // information header size
+      {18, 4, static_cast<std::uint32_t>(width)},
+      {22, 4, static_cast<std::uint32_t>(height)},  // positive: bottom-up
+      {26, 2, 1},                                   // planes
+      {28, 2, 24},                                  // bits per pixel
+      {30, 4, 0},                                   // no compression
+      {34, 4, rowBytes * height},                   // image size
+      {38, 4, 0},
+      {42, 4, 0},
+      {46, 4, 0},
+      {50, 4, 0},
+  };
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(bmp[1], 'M');
+  for (const Field& f : header)
+    EXPECT_EQ(f.size == 4 ? read32(bmp, f.offset) : read16(bmp, f.offset), f.value)
+        << "offset " << f.offset;
+
+  // Snapshot (0, 0) is the window's outer corner: the client area sits at its offset inside.
+  const POINT client = window.clientOrigin();
+  const int cx = client.x - r.left;
+  const int cy = client.y - r.top;
+  EXPECT_EQ(pixelAt(bmp, cx + 100, cy + 100), RGB(10, 200, 30));
+  EXPECT_EQ(pixelAt(bmp, cx + 4, cy + 2), RGB(250, 20, 120));
+  EXPECT_EQ(pixelAt(bmp, cx + 9, cy + 4), RGB(250, 20, 120));
+  EXPECT_EQ(pixelAt(bmp, cx + 10, cy + 4), RGB(10, 200, 30));
+  EXPECT_EQ(pixelAt(bmp, cx + 4, cy + 5), RGB(10, 200, 30));
+}
+
+TEST(Snapshot, NothingForAHandleThatIsNoWindowOrHasNoArea) {
+  Win32Desktop desktop;
+  const HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    nullptr, nullptr);
+  DestroyWindow(gone);
+  EXPECT_TRUE(desktop.snapshot(fromHwnd(gone)).empty());
+
+  const HWND flat = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 20, 20, 0, 0, nullptr, nullptr,
+                                    nullptr, nullptr);
+  ASSERT_NE(flat, nullptr);
+  EXPECT_TRUE(desktop.snapshot(fromHwnd(flat)).empty());
+  DestroyWindow(flat);
+}
+
+TEST(Snapshot, HandleZeroIsTheWholePrimaryScreen) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"screen test");
+  options.x = 820;
+  options.y = 640;
+  options.fill = RGB(0, 90, 255);
+  RecordingWindow window(options);
+  window.addBlock(20, 30, 5, 5, RGB(255, 255, 0));
+  pumpFor(150);
+
+  Win32Desktop desktop;
+  const ByteString bmp = desktop.snapshot(0);
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  ASSERT_GE(bmp.size(), 54u);
+  EXPECT_EQ(static_cast<int>(read32(bmp, 18)), width);
+  EXPECT_EQ(static_cast<int>(read32(bmp, 22)), height);
+  EXPECT_EQ(desktop.screenRect(), (GameRect{0, 0, width, height}));
+  const POINT client = window.clientOrigin();
+  EXPECT_EQ(pixelAt(bmp, client.x + 22, client.y + 32), RGB(255, 255, 0));
+  EXPECT_EQ(pixelAt(bmp, client.x + 40, client.y + 40), RGB(0, 90, 255));
+}
+
+// One entry of the GDI handle table that the system maps into every process (24 bytes on both
+// 64-bit Windows and Wine).
+struct GdiHandleEntry {
+  std::uint64_t object;
+  std::uint16_t processId;
+  std::uint16_t count;
+  std::uint16_t unique;
+  std::uint8_t type;  // 0: a free slot
+  std::uint8_t flags;
+  std::uint64_t user;
+};
+static_assert(sizeof(GdiHandleEntry) == 24);
+
+// This process's live GDI objects. Windows counts them for GetGuiResources. Wine does not
+// implement that count (it answers 0), but keeps the process's handle table where Windows does,
+// at PEB->GdiSharedHandleTable, with the owner left 0: there the objects are the used slots.
+long gdiObjects() {
+  const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  if (counted != 0) return static_cast<long>(counted);
+#ifdef _WIN64
+  constexpr std::size_t kHandleTableOffset = 0xF8;
+#else
+  constexpr std::size_t kHandleTableOffset = 0x94;
+#endif
+  PROCESS_BASIC_INFORMATION info{};
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &info, sizeof(info),
+                                nullptr) != 0)
+    return -1;
+  const auto* peb = reinterpret_cast<const std::uint8_t*>(info.PebBaseAddress);
+  const auto* table = *reinterpret_cast<const GdiHandleEntry* const*>(peb + kHandleTableOffset);
+  if (table == nullptr) return -1;
+  const auto self = static_cast<std::uint16_t>(GetCurrentProcessId());
+  long live = 0;
+  for (int i = 0; i < 0x10000; ++i)
+    if (table[i].type != 0 && (table[i].processId == 0 || table[i].processId == self)) ++live;
+  return live;
+}
+
+TEST(Snapshot, AThousandCapturesLeaveTheGdiObjectsAsTheyWere) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"gdi test");
+  options.width = 200;
+  options.height = 150;
+  RecordingWindow window(options);
+  pumpFor(50);
+  Win32Desktop desktop;
+  const WindowHandle handle = fromHwnd(window.hwnd());
+  // Warm up: the first capture may create lasting objects (DC caches, stock objects).
+  desktop.snapshot(handle);
+  desktop.snapshot(0);
+
+  // The count must see a leak: ten objects kept alive are ten more.
+  const long beforeLeak = gdiObjects();
+  ASSERT_GT(beforeLeak, 0);
+  HBRUSH kept[10];
+  for (HBRUSH& b : kept) b = CreateSolidBrush(RGB(9, 9, 9));
+  EXPECT_EQ(gdiObjects() - beforeLeak, 10);
+  for (HBRUSH b : kept) DeleteObject(b);
+  EXPECT_EQ(gdiObjects(), beforeLeak);
+
+  const long before = gdiObjects();
+  std::size_t bytes = 0;
+  for (int i = 0; i < 1000; ++i) bytes += desktop.snapshot(handle).size();
+  for (int i = 0; i < 20; ++i) bytes += desktop.snapshot(0).size();
+  EXPECT_GT(bytes, 0u);
+  EXPECT_EQ(gdiObjects(), before);
+  std::printf("GDI objects: %ld before, %ld after 1000 window and 20 screen captures\n", before,
+              gdiObjects());
+}
+
+// ---- Clicks
+
+TEST(Mouse, EachClickLandsOnItsExactPixelAndLeavesTheCursorThere) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"click test");
+  options.x = 640;
+  options.y = 420;
+  options.width = 360;
+  options.height = 260;
+  RecordingWindow window(options);
+  SetForegroundWindow(window.hwnd());
+  pumpFor(100);
+  const POINT origin = window.clientOrigin();
+
+  const POINT targets[] = {{5, 5}, {300, 200}, {6, 6}, {151, 77}, {2, 190}, {330, 3}, {150, 78}};
+  Win32Desktop desktop;
+  for (const POINT& t : targets) {
+    const std::size_t ups = window.eventsOf(WM_LBUTTONUP).size();
+    const int x = origin.x + t.x;
+    const int y = origin.y + t.y;
+    desktop.leftClick(x, y);
+    ASSERT_TRUE(pumpUntil([&] { return window.eventsOf(WM_LBUTTONUP).size() > ups; }, 3000))
+        << "no click arrived for " << t.x << "," << t.y;
+    const auto downs = window.eventsOf(WM_LBUTTONDOWN);
+    const auto upsNow = window.eventsOf(WM_LBUTTONUP);
+    ASSERT_EQ(downs.size(), upsNow.size());
+    EXPECT_EQ(GET_X_LPARAM(downs.back().lParam), t.x);
+    EXPECT_EQ(GET_Y_LPARAM(downs.back().lParam), t.y);
+    EXPECT_EQ(GET_X_LPARAM(upsNow.back().lParam), t.x);
+    EXPECT_EQ(GET_Y_LPARAM(upsNow.back().lParam), t.y);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, x);
+    EXPECT_EQ(cursor.y, y);
+  }
+}
+
+TEST(Mouse, SetCursorPosMovesTheCursorWithoutClicking) {
+  RecordingWindow window;
+  pumpFor(50);
+  const POINT origin = window.clientOrigin();
+  Win32Desktop desktop;
+  desktop.setCursorPos(origin.x + 40, origin.y + 50);
+  pumpFor(100);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  EXPECT_EQ(cursor.x, origin.x + 40);
+  EXPECT_EQ(cursor.y, origin.y + 50);
+  EXPECT_TRUE(window.eventsOf(WM_LBUTTONDOWN).empty());
+}
+
+TEST(Sleeper, SleepBlocksForAtLeastTheTime) {
+  Win32Desktop desktop;
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  desktop.sleep(30);
+  QueryPerformanceCounter(&end);
+  const double elapsedMs = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                           static_cast<double>(frequency.QuadPart);
+  EXPECT_GE(elapsedMs, 29.0);
+}
+
+}  // namespace
+}  // namespace autoplayer::win32::testing

@@ -1,0 +1,236 @@
+// Message pumping, the recording window and the recording event sink.
+#include "gui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/control_table.h"
+#include "win32/hotkeys.h"
+#include "win32/text.h"
+
+namespace autoplayer::win32::testing {
+
+void pumpPending() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+  MSG message;
+  for (;;) {
+    // One message at a time, so that a queue that never empties cannot hold the clock up.
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    } else {
+      const ULONGLONG now = GetTickCount64();
+      if (now < end)
+        MsgWaitForMultipleObjects(
+            0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 5)), QS_ALLINPUT);
+    }
+    if (done()) return true;
+    if (GetTickCount64() >= end) return false;
+  }
+}
+
+void pumpFor(int milliseconds) {
+  pumpUntil([] { return false; }, milliseconds);
+}
+
+std::string windowText(HWND hwnd) {
+  wchar_t buffer[512] = {};
+  const int length = GetWindowTextW(hwnd, buffer, 512);
+  return narrow(buffer, length);
+}
+
+std::string className(HWND hwnd) {
+  wchar_t buffer[128] = {};
+  const int length = GetClassNameW(hwnd, buffer, 128);
+  return narrow(buffer, length);
+}
+
+RECT rectInParent(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  const HWND parent = GetParent(hwnd);
+  if (parent != nullptr && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD))
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+int countChildren(HWND parent) {
+  int n = 0;
+  for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) ++n;
+  return n;
+}
+
+// ---- RecordingWindow
+
+namespace {
+constexpr wchar_t kRecordingClass[] = L"AutoPlayerTestRecordingWindow";
+}
+
+RecordingWindow::RecordingWindow(const Options& options) : fill_(options.fill) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  if (!GetClassInfoExW(instance, kRecordingClass, &windowClass)) {
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kRecordingClass;
+    RegisterClassExW(&windowClass);
+  }
+  hwnd_ = CreateWindowExW(options.topmost ? WS_EX_TOPMOST : 0, kRecordingClass,
+                          options.title.c_str(), WS_OVERLAPPEDWINDOW, options.x, options.y,
+                          options.width, options.height, nullptr, nullptr, instance, this);
+  if (hwnd_ != nullptr && options.visible) {
+    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    UpdateWindow(hwnd_);
+  }
+}
+
+RecordingWindow::~RecordingWindow() {
+  if (hwnd_ != nullptr) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+}
+
+POINT RecordingWindow::clientOrigin() const {
+  POINT p{0, 0};
+  ClientToScreen(hwnd_, &p);
+  return p;
+}
+
+void RecordingWindow::addBlock(int x, int y, int w, int h, COLORREF colour) {
+  blocks_.push_back(Block{RECT{x, y, x + w, y + h}, colour});
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  UpdateWindow(hwnd_);
+}
+
+std::vector<RecordingWindow::Event> RecordingWindow::eventsOf(UINT message) const {
+  std::vector<Event> out;
+  for (const Event& e : events)
+    if (e.message == message) out.push_back(e);
+  return out;
+}
+
+LRESULT CALLBACK RecordingWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<RecordingWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<RecordingWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_HOTKEY:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case kHotkeyFeedbackMessage:
+      self->events.push_back(Event{message, wParam, lParam});
+      if (self->log != nullptr)
+        self->log->push_back(self->name + " " + std::to_string(message) + " " +
+                             std::to_string(wParam));
+      if (message == kHotkeyFeedbackMessage) return 0;
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      HBRUSH brush = CreateSolidBrush(self->fill_);
+      FillRect(dc, &client, brush);
+      DeleteObject(brush);
+      for (const Block& b : self->blocks_) {
+        HBRUSH blockBrush = CreateSolidBrush(b.colour);
+        FillRect(dc, &b.rect, blockBrush);
+        DeleteObject(blockBrush);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// ---- RecordingEvents
+
+namespace {
+
+const char* nameOf(ControlId control) {
+  return kControlTable[static_cast<std::size_t>(control)].name;
+}
+
+}  // namespace
+
+void RecordingEvents::created() {
+  log.push_back("created");
+  if (window != nullptr) childrenAtCreated = countChildren(window->hwnd());
+}
+
+void RecordingEvents::clicked(ControlId button) {
+  log.push_back(std::string("clicked ") + nameOf(button));
+}
+
+void RecordingEvents::textChanged(ControlId edit) {
+  std::string entry = std::string("text ") + nameOf(edit);
+  if (window != nullptr) entry.append(" ").append(window->text(edit));
+  log.push_back(entry);
+}
+
+void RecordingEvents::positionChanged(ControlId slider) {
+  std::string entry = std::string("position ") + nameOf(slider);
+  if (window != nullptr) entry.append(" ").append(std::to_string(window->sliderPosition(slider)));
+  log.push_back(entry);
+}
+
+void RecordingEvents::hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) {
+  log.push_back(std::string("hotkey ") + nameOf(label) + " " + std::to_string(id) + " " +
+                std::to_string(extra));
+}
+
+void RecordingEvents::timerTick() {
+  log.push_back("tick");
+  tickThread = GetCurrentThreadId();
+}
+
+int RecordingEvents::count(const std::string& entry) const {
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& e) {
+    return e == entry || e.rfind(entry + " ", 0) == 0;
+  }));
+}
+
+ControlWindowUnderTest::ControlWindowUnderTest(Options options) {
+  PanelWindowOptions windowOptions;
+  windowOptions.hotkeys = &hotkeys;
+  windowOptions.quitOnDestroy = false;
+  windowOptions.ticks = options.ticks;
+  window = std::make_unique<PanelWindow>(kControlWindowLayout, windowOptions);
+  recorded.window = window.get();
+  PanelEvents* events = &recorded;
+  if (options.handled) {
+    handlers = std::make_unique<ControlWindowHandlers>(*state, platform, *window);
+    events = handlers.get();
+  }
+  created = window->create(*events);
+  EXPECT_TRUE(created);
+  if (options.shown) window->show(SW_SHOWNOACTIVATE);
+  pumpPending();
+}
+
+}  // namespace autoplayer::win32::testing

@@ -1,0 +1,131 @@
+// Hotkey identifiers, the forwarding of WM_HOTKEY to the feedback window, and the label's event.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/captions.h"
+#include "gui_test_support.h"
+#include "win32/controls.h"
+#include "win32/hotkeys.h"
+
+namespace autoplayer::win32::testing {
+namespace {
+
+// Hotkeys and messages need no visible window; hidden ones are also quick to destroy.
+RecordingWindow::Options hidden() {
+  RecordingWindow::Options options;
+  options.visible = false;
+  return options;
+}
+
+// Keys no desktop binds, so the tests neither fight nor disturb anything.
+constexpr UINT kKeyA = VK_F20;
+constexpr UINT kKeyB = VK_F21;
+constexpr UINT kKeyC = VK_F22;
+
+TEST(Hotkeys, IdentifiersAreCountedFrom33001AndARefusalUsesOneUp) {
+  HotkeyRegistry registry;
+  RecordingWindow owner(hidden());
+  RecordingWindow other(hidden());
+  EXPECT_EQ(registry.lastIssued(), 33000);
+  EXPECT_EQ(registry.registerHotkey(owner.hwnd(), MOD_CONTROL, kKeyA, owner.hwnd()), 33001);
+  EXPECT_EQ(registry.registerHotkey(owner.hwnd(), MOD_CONTROL, kKeyB, owner.hwnd()), 33002);
+  // The same key with the same modifiers for another window: the system refuses.
+  EXPECT_EQ(registry.registerHotkey(other.hwnd(), MOD_CONTROL, kKeyA, other.hwnd()), 0);
+  EXPECT_EQ(registry.lastIssued(), 33003);
+  EXPECT_EQ(registry.registerHotkey(other.hwnd(), MOD_CONTROL, kKeyC, other.hwnd()), 33004);
+}
+
+TEST(Hotkeys, HotkeyGoesToTheFeedbackWindowThenOnToTheWindow) {
+  HotkeyRegistry registry;
+  std::vector<std::string> log;
+  RecordingWindow owner(hidden());
+  RecordingWindow target(hidden());
+  owner.name = "owner";
+  owner.log = &log;
+  target.name = "target";
+  target.log = &log;
+  const std::int32_t first =
+      registry.registerHotkey(owner.hwnd(), MOD_CONTROL, kKeyA, target.hwnd());
+  const std::int32_t second =
+      registry.registerHotkey(owner.hwnd(), MOD_CONTROL, kKeyB, target.hwnd());
+  ASSERT_EQ(first, 33001);
+  ASSERT_EQ(second, 33002);
+
+  struct Case {
+    WPARAM id;
+    bool forwarded;
+  };
+  const Case cases[] = {{33001, true}, {33002, true}, {33000, false}, {33003, false}, {1, false}};
+  for (const Case& c : cases) {
+    log.clear();
+    target.events.clear();
+    PostMessageW(owner.hwnd(), WM_HOTKEY, c.id, MAKELPARAM(MOD_CONTROL, kKeyA));
+    pumpFor(30);
+    const std::string id = std::to_string(c.id);
+    const std::string hotkey = "owner " + std::to_string(WM_HOTKEY) + " " + id;
+    if (c.forwarded) {
+      const std::string feedback = "target " + std::to_string(kHotkeyFeedbackMessage) + " " + id;
+      EXPECT_EQ(log, (std::vector<std::string>{feedback, hotkey})) << id;
+      ASSERT_EQ(target.events.size(), 1u);
+      EXPECT_EQ(target.events[0].lParam, 0) << "lParam of the feedback message";
+    } else {
+      EXPECT_EQ(log, std::vector<std::string>{hotkey}) << id;
+    }
+  }
+}
+
+TEST(Hotkeys, WindowIsSubclassedOnceForAllItsHotkeys) {
+  HotkeyRegistry registry;
+  RecordingWindow owner(hidden());
+  RecordingWindow target(hidden());
+  for (UINT key : {kKeyA, kKeyB, kKeyC})
+    ASSERT_NE(registry.registerHotkey(owner.hwnd(), MOD_CONTROL, key, target.hwnd()), 0);
+  PostMessageW(owner.hwnd(), WM_HOTKEY, 33002, 0);
+  pumpFor(30);
+  // One feedback per hotkey: a second subclass link would forward it twice.
+  EXPECT_EQ(target.eventsOf(kHotkeyFeedbackMessage).size(), 1u);
+  EXPECT_EQ(owner.eventsOf(WM_HOTKEY).size(), 1u);
+}
+
+TEST(Hotkeys, LabelTurnsTheFeedbackMessageIntoItsEvent) {
+  RecordingWindow parent(hidden());
+  Label label;
+  const ControlSpec spec{.kind = ControlKind::kLabel, .place = {10, 10, 56, 32}, .border = true};
+  ASSERT_TRUE(label.create(parent.hwnd(), 101, spec, spec.place,
+                           static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+  std::vector<std::pair<std::int32_t, std::int32_t>> raised;
+  label.onFeedback = [&](std::int32_t id, std::int32_t extra) { raised.emplace_back(id, extra); };
+  SendMessageW(label.hwnd(), kHotkeyFeedbackMessage, 33001, 0);
+  SendMessageW(label.hwnd(), kHotkeyFeedbackMessage, 33005, 7);
+  EXPECT_EQ(raised, (std::vector<std::pair<std::int32_t, std::int32_t>>{{33001, 0}, {33005, 7}}));
+}
+
+TEST(Hotkeys, F4HeldElsewhereLeavesIdZeroAndSaysSoInTheCaption) {
+  // Another window takes F4 first, as another program would.
+  RecordingWindow holder(hidden());
+  if (!RegisterHotKey(holder.hwnd(), 1, 0, VK_F4)) GTEST_SKIP() << "F4 is already held";
+
+  ControlWindowUnderTest w;
+  ASSERT_TRUE(w.created);
+  EXPECT_EQ(w.state->hotkeyId, 0);
+  EXPECT_EQ(w.hotkeys.lastIssued(), 33001);
+  EXPECT_EQ(w.window->caption(), kHotkeyTakenCaption);
+  UnregisterHotKey(holder.hwnd(), 1);
+}
+
+TEST(Hotkeys, F4RegisteredAtCreationAnnouncesItselfInTheCaption) {
+  ControlWindowUnderTest w;
+  ASSERT_TRUE(w.created);
+  ASSERT_EQ(w.state->hotkeyId, 33001) << "F4 is held by another program";
+  EXPECT_EQ(w.window->caption(), kInitialCaption);
+  // Registered for this window: a second registration of F4 anywhere is refused now.
+  RecordingWindow other(hidden());
+  EXPECT_FALSE(RegisterHotKey(other.hwnd(), 2, 0, VK_F4));
+}
+
+}  // namespace
+}  // namespace autoplayer::win32::testing
