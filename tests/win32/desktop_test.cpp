@@ -35,11 +35,11 @@ COLORREF pixelAt(const ByteString& file, int x, int y) {
 // ---- Lookup
 
 TEST(Desktop, FindsATopLevelWindowByItsExactTitleOnly) {
-  const std::wstring title = uniqueTitle(L"Vellomark test");
+  const std::wstring title = uniqueTitle(L"lookup test");
   RecordingWindow::Options options;
   options.title = title;
   RecordingWindow window(options);
-  const std::wstring cjkTitle = uniqueTitle(L"连连看 测试");
+  const std::wstring cjkTitle = uniqueTitle(L"测试窗口");
   options.title = cjkTitle;
   options.y = 350;
   RecordingWindow cjkWindow(options);
