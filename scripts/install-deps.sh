@@ -11,7 +11,7 @@ windows=(
   wine wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales xxd
 )
 native=(
-  g++ git pkg-config libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  g++ git pkg-config libgtest-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
 )
 case ${1:-all} in

@@ -50,39 +50,11 @@ speed=$((10#$speed))
 
 say() { printf '\n== %s\n' "$*"; }
 
-# --- Tools -----------------------------------------------------------------------------------
-bash "$repo/scripts/install-deps.sh" windows
-
-# --- Build ------------------------------------------------------------------------------------
+# --- Tools, build, display and Wine ----------------------------------------------------------
 say "building the Windows programs in $build"
-cd "$repo"
-if [ ! -e "$build/build.ninja" ]; then
-  cmake --preset mingw
-fi
-cmake --build "$build" -j2 --target autoplayer standin-game control_window_probe
-autoplayer_exe=$build/src/app/autoplayer.exe
-game_exe=$build/tools/standin-game/standin-game.exe
-probe_exe=$build/tests/win32/control_window_probe.exe
-
-# --- Display and Wine -------------------------------------------------------------------------
-started=""
-tail_pid=""
-cleanup() {
-  set +e
-  [ -n "$tail_pid" ] && kill "$tail_pid" 2>/dev/null
-  for pid in $started; do kill "$pid" 2>/dev/null; done
-  for pid in $started; do wait "$pid" 2>/dev/null; done
-  command -v autoplayer_wine_cleanup >/dev/null && autoplayer_wine_cleanup
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# A $DISPLAY that answers is used; otherwise wine-env.sh starts a private Xvfb.
-export AUTOPLAYER_KEEP_DISPLAY=1
-set +eu
-# shellcheck source=scripts/wine-env.sh
-. "$repo/scripts/wine-env.sh" "$build" || { echo "play-demo: wine-env.sh failed" >&2; exit 1; }
-set -eu
+# shellcheck source=scripts/session-lib.sh
+. "$repo/scripts/session-lib.sh"
+prepare_windows_programs "$repo" || { echo "play-demo: could not build or set up Wine" >&2; exit 1; }
 say "using the display $DISPLAY"
 
 # --- The run ----------------------------------------------------------------------------------
@@ -94,46 +66,29 @@ rm -f "$log" "$stamped" "$out/before.png" "$out/after.png"
 
 # The control window opens at (50, 50) and stays on top; at the game's default place (100, 100)
 # it would cover the first row of tiles, so the game goes below and to the right of it.
-game_args=(--pos 400,300 --log "$log")
+game_args=(--pos 400,300)
 [ -n "$seed" ] && game_args+=(--seed "$seed")
 say "starting the game: standin-game ${game_args[*]}"
-wine "$game_exe" "${game_args[@]}" >"$out/game.out" 2>&1 &
-game_pid=$!
-started="$started $game_pid"
-timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null ||
-  { echo "play-demo: the game window did not appear" >&2; exit 1; }
-
-# Every log line with the time it was written, read as it comes (bash's clock, no process per
-# line). The reader ends when tail, whose pid is kept, is stopped.
-touch "$log"
-tail -n +1 -F "$log" 2>/dev/null > >(while IFS= read -r line; do
-  printf '%s %s\n' "$EPOCHREALTIME" "$line"
-done >"$stamped") &
-tail_pid=$!
+start_game "$log" "${game_args[@]}"
+stamp_log "$log" "$stamped"
 
 say "starting the auto-player"
-wine "$autoplayer_exe" >"$out/autoplayer.out" 2>&1 &
-autoplayer_pid=$!
-started="$started $autoplayer_pid"
-wine "$probe_exe" wait-window 30000 || { echo "play-demo: the control window did not appear" >&2; exit 1; }
+start_autoplayer
 control_xid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$autoplayer_pid" | head -n 1)
 
-# Type the speed into 编辑框2 (client 8,37, 56 x 19) with the keyboard, as a user would.
-xdotool mousemove --window "$control_xid" 36 46 click 1
-sleep 0.3
+# Type the speed into 编辑框2 with the keyboard, as a user would.
+click_control 编辑框2
 xdotool key --delay 40 End BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 60 "$speed"
 sleep 0.5
-shown=$(wine "$probe_exe" text 编辑框2 | tr -d '\r')
+shown=$(probe text 编辑框2)
 [ "$shown" = "$speed" ] ||
   { echo "play-demo: the speed box shows '$shown' after typing $speed" >&2; exit 1; }
-echo "speed: $speed ms per pair (the speed box shows $shown, the seconds box $(wine "$probe_exe" text 编辑框1 | tr -d '\r'))"
+echo "speed: $speed ms per pair (the speed box shows $shown, the seconds box $(probe text 编辑框1))"
 
 import -window root "$out/before.png"
 
-# A real click on the instructions label gives a Wine window the keyboard focus, so F4 arrives.
-xdotool mousemove --window "$control_xid" 100 110 click 1
-sleep 0.3
+click_control 标签2
 f4_time=$EPOCHREALTIME
 xdotool key F4
 say "F4 pressed"
@@ -152,19 +107,11 @@ done
 sleep 1
 caption=$(xdotool getwindowname "$control_xid")
 import -window root "$out/after.png"
-kill "$tail_pid" 2>/dev/null
-wait "$tail_pid" 2>/dev/null || true
-tail_pid=""
-sleep 0.3
+stop_started
 
-pairs=$(grep -c '^remove ' "$log" || true)
 tiles=$(awk '$1 == "board" { b = 1; next } b && n < 11 { n++; for (i = 1; i <= NF; i++) t += ($i != 0) }
   END { print t + 0 }' "$log")
-wrong=$(awk '$1 == "click" && $5 == "none" { n++ } $1 == "deselect" { n++ } END { print n + 0 }' "$log")
-read -r first_click last_remove <<<"$(awk '
-  $2 == "click" && first == "" { first = $1 }
-  $2 == "remove" { last = $1 }
-  END { print (first == "" ? "-" : first), (last == "" ? "-" : last) }' "$stamped")"
+read -r first_click last_remove pairs wrong steady <<<"$(run_figures "$stamped" "$f4_time")"
 
 say "result"
 echo "tiles on the board:        $tiles"
@@ -173,11 +120,11 @@ echo "clicks that missed a tile: $wrong"
 echo "board cleared:             ${cleared:-no}"
 echo "caption:                   $caption"
 if [ "$last_remove" != "-" ]; then
-  awk -v f4="$f4_time" -v first="$first_click" -v last="$last_remove" -v pairs="$pairs" 'BEGIN {
-    printf "F4 to the first click:     %.3f s\n", first - f4
-    printf "F4 to the last removal:    %.3f s\n", last - f4
-    printf "pairs per second:          %.1f (from F4), %.1f (from the first click)\n",
-      pairs / (last - f4), pairs / (last - first)
+  echo "F4 to the first click:     $first_click s"
+  echo "F4 to the last removal:    $last_remove s"
+  awk -v pairs="$pairs" -v last="$last_remove" -v steady="$steady" 'BEGIN {
+    printf "pairs per second:          %.1f (from F4), %.1f (from the first removal)\n",
+      pairs / last, steady
   }'
 fi
 echo "screenshots:               $out/before.png $out/after.png"

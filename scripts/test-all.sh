@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-jobs=${JOBS:-2}
+jobs=$(sh scripts/jobs.sh)
 
 bash scripts/install-deps.sh
 
@@ -31,4 +31,4 @@ trap autoplayer_wine_cleanup EXIT
 ctest --preset mingw
 
 echo "== fuzzing"
-bash fuzz/run.sh "${FUZZ_SECONDS:-30}" "$root/build/fuzz"
+bash fuzz/run.sh "${FUZZ_SECONDS:-30}"

@@ -1,7 +1,7 @@
 # Sets up a private X display and Wine prefix for running the Windows build under Wine.
 #
-#   source scripts/wine-env.sh [build-dir]     # default: build/win-mingw beside this script
-#   ctest --test-dir build/win-mingw --output-on-failure
+#   source scripts/wine-env.sh [build-dir]     # default: build/mingw beside this script
+#   ctest --test-dir build/mingw --output-on-failure
 #   autoplayer_wine_cleanup                     # stops this display's Xvfb and this prefix's server
 #
 # Sourcing again reuses a live display and an initialised prefix, so it is cheap and idempotent.
@@ -13,7 +13,7 @@
 autoplayer_wine_env() {
   local script_dir build_dir
   script_dir=$(cd "$(dirname "${BASH_SOURCE[0]:-$0}")" && pwd)
-  build_dir=${1:-$script_dir/../build/win-mingw}
+  build_dir=${1:-$script_dir/../build/mingw}
   mkdir -p "$build_dir" || return 1
   build_dir=$(cd "$build_dir" && pwd)
 

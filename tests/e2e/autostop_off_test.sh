@@ -3,7 +3,7 @@
 # still says running and the speed controls stay disabled, yet nothing more is clicked; F4 stops.
 . "$(dirname "$0")/e2e_lib.sh"
 
-start_game --seed 9 --pos 400,300
+start_logged_game --seed 9 --pos 400,300
 start_autoplayer
 click_control 选择框1
 set_speed 10

@@ -4,7 +4,7 @@
 # after the auto-stop, is read afresh and cleared at the fastest speed.
 . "$(dirname "$0")/e2e_lib.sh"
 
-start_game --seed 7 --pos 400,300
+start_logged_game --seed 7 --pos 400,300
 start_autoplayer
 set_speed 10
 start_run
@@ -17,7 +17,7 @@ echo "board 1 (seed 7, 10 ms): 104 pairs in the engine's order"
 # Few tile types give every tile many partners, so the partner order decides most pairs.
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
-start_game --seed 11 --types 6 --pos 400,300
+start_logged_game --seed 11 --types 6 --pos 400,300
 set_speed 1
 start_run "F4 after the auto-stop"
 finish_run "the second board"

@@ -3,9 +3,10 @@
 # Wine and the game's event log says what every click did.
 # Sourced with the arguments AUTOPLAYER_EXE PROBE_EXE GAME_EXE PREDICTOR_EXE WINDOW_STATE_EXE.
 #
-# Builds on tests/win32/gui_lib.sh (start, probe, fail, expect_eq, start_autoplayer,
-# click_control, work_dir) and adds: the game and its log, the order the elimination tick would
-# play the logged board in, checks of the logged clicks, and a prefix left with nothing running.
+# Builds on tests/win32/gui_lib.sh and scripts/session-lib.sh (start, probe, fail, expect_eq,
+# start_autoplayer, click_control, press_f4, start_game, work_dir) and adds: the game's log, the
+# order the elimination tick would play the logged board in, checks of the logged clicks, and a
+# prefix left with nothing running.
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "skipped: no DISPLAY to run the Windows programs on"
@@ -31,7 +32,7 @@ WINDOW_STATE_EXE=$5
 GAME_LOG=$work_dir/game.log
 
 e2e_cleanup() {
-  cleanup
+  session_cleanup
   # Whatever the programs started in the prefix (its services included) ends with the server.
   wineserver -k 2>/dev/null
 }
@@ -48,14 +49,9 @@ fail() {
   exit 1
 }
 
-# start_game [OPTIONS...]: starts the stand-in game with its log in $GAME_LOG and waits until
-# its window is shown; its X window is then in game_xid.
-start_game() {
-  rm -f "$GAME_LOG"
-  start game "$GAME_EXE" --log "$GAME_LOG" "$@"
-  game_xid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
-  [ -n "$game_xid" ] || fail "the game window did not appear"
-  wait_for_log '^window ' 20 || fail "the game did not log its window"
+# start_logged_game [OPTIONS...]: the stand-in game with its log in $GAME_LOG.
+start_logged_game() {
+  start_game "$GAME_LOG" "$@"
 }
 
 # wait_for_log REGEX SECONDS: true once a line of the game log matches.
@@ -87,13 +83,6 @@ wait_for_count() {
 set_speed() {
   probe set-text 编辑框2 "$1"
   expect_eq "$(probe text 编辑框2)" "$1" "speed box"
-}
-
-# Gives a Wine window the keyboard focus with a real click on a harmless spot (the instructions
-# label of the control window) and presses F4 on the keyboard.
-press_f4() {
-  click_control 标签2
-  xdotool key F4
 }
 
 # start_run [WHICH]: presses F4 and waits for the caption of a started run; WHICH names the key

@@ -5,7 +5,7 @@
 # empty cells of this board would be taken for tiles of one type).
 . "$(dirname "$0")/e2e_lib.sh"
 
-start_game --seed 13 --pairs 96 --pos 400,300
+start_logged_game --seed 13 --pairs 96 --pos 400,300
 start_autoplayer
 set_speed 10
 wine "$WINDOW_STATE_EXE" minimise Vellomark || fail "the game window could not be minimised"

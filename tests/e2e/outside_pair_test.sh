@@ -21,7 +21,7 @@ cat >"$board" <<'BOARD'
 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0
 BOARD
 
-start_game --board "$board" --outside --pos 400,300
+start_logged_game --board "$board" --outside --pos 400,300
 start_autoplayer
 set_speed 50
 start_run

@@ -3,7 +3,7 @@
 # top-left corner: an untitled game at the corner is played and cleared like a found one.
 . "$(dirname "$0")/e2e_lib.sh"
 
-start_game --untitled --pos 0,0 --seed 5
+start_logged_game --untitled --pos 0,0 --seed 5
 expect_eq "$(window_rect)" "0 0 800 600" "game window rectangle"
 start_autoplayer
 # At its start-up place the control window covers cells of rows 1 to 4, which would then be read

@@ -4,7 +4,7 @@
 # reads the moved window and finishes the board there.
 . "$(dirname "$0")/e2e_lib.sh"
 
-start_game --seed 3 --pos 400,300
+start_logged_game --seed 3 --pos 400,300
 start_autoplayer
 # Slow enough that the move lands mid-run, with about 5 s of play left.
 set_speed 50

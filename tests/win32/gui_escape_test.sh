@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Esc from the keyboard closes the control window, even while the speed box has the focus, and
 # the program ends with exit code 0; Esc with Shift does not close it.
 . "$(dirname "$0")/gui_lib.sh"

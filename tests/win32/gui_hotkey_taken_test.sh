@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # With F4 already held by another program, the caption says so and F4 goes to that program.
 . "$(dirname "$0")/gui_lib.sh"
 

@@ -1,9 +1,11 @@
-#!/bin/sh
+#!/bin/bash
 # F4 pressed on the keyboard while the game window has the focus starts auto-play, and pressed
 # again stops it.
 . "$(dirname "$0")/gui_lib.sh"
 
 start game "$GAME_EXE" Vellomark 400 300 800 600
+timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null ||
+  fail "the game window did not appear"
 start_autoplayer
 probe wait-caption initial 10000 || fail "F4 was not registered"
 # A period no tick will reach during the test.

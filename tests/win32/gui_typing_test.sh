@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Typing into the speed box with the real keyboard: letters are dropped, at most four characters
 # are taken, and the seconds box and the slider follow.
 . "$(dirname "$0")/gui_lib.sh"

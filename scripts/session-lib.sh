@@ -1,0 +1,163 @@
+# shellcheck shell=bash
+# Shared by the demo, the speed script and the GUI and end-to-end tests: the Windows programs run
+# under Wine with every process they start tracked and stopped at the end, the control window
+# probe, the stand-in game with its event log (stamped with arrival times), F4, and the figures
+# of a run read from the log.
+#
+# Before sourcing, set AUTOPLAYER_EXE and PROBE_EXE, and GAME_EXE for the game. Gives:
+#   work_dir                        a private directory, removed at the end
+#   start NAME EXE [ARGS...]        a Windows program in the background: NAME_pid, NAME.log
+#   stop_started                    stops everything started so far
+#   probe ARGS...                   control_window_probe, UTF-8 in and out, no carriage returns
+#   start_autoplayer                starts the auto-player and waits for its window
+#   click_control NAME              a real click on a control of the control window
+#   press_f4                        F4 from the keyboard, with a Wine window focused first
+#   start_game LOG [OPTIONS...]     the stand-in game logging to LOG: game_pid, game_xid
+#   stamp_log LOG STAMPED           copies LOG's lines, as they come, to STAMPED with their time
+#   run_figures STAMPED F4_TIME     "FIRST_CLICK LAST_REMOVAL PAIRS WRONG STEADY_RATE" of a run
+#   fail, expect_eq, wait_exit      for checks
+# and a trap on EXIT that stops what was started; call session_cleanup from a trap of your own.
+
+work_dir=$(mktemp -d)
+started_pids=""
+stamper_pid=""
+
+stop_started() {
+  local pid
+  if [ -n "$stamper_pid" ]; then
+    kill "$stamper_pid" 2>/dev/null
+    wait "$stamper_pid" 2>/dev/null
+    stamper_pid=""
+  fi
+  for pid in $started_pids; do kill "$pid" 2>/dev/null; done
+  for pid in $started_pids; do wait "$pid" 2>/dev/null; done
+  started_pids=""
+  return 0
+}
+
+session_cleanup() {
+  stop_started
+  rm -rf "$work_dir"
+  return 0
+}
+trap session_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
+}
+
+start() {
+  local name=$1
+  shift
+  wine "$@" >"$work_dir/$name.log" 2>&1 &
+  printf -v "${name}_pid" '%s' "$!"
+  started_pids="$started_pids $!"
+}
+
+# The control names are Chinese: a UTF-8 locale carries them to the probe intact.
+probe() {
+  LC_ALL=C.UTF-8 wine "$PROBE_EXE" "$@" | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+
+start_autoplayer() {
+  start autoplayer "$AUTOPLAYER_EXE"
+  probe wait-window 30000 || fail "the control window did not appear"
+}
+
+click_control() {
+  local x y
+  read -r x y <<<"$(probe centre "$1")"
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.3
+}
+
+# A real click on the instructions label gives a Wine window the keyboard focus, so F4 arrives.
+press_f4() {
+  click_control 标签2
+  xdotool key F4
+}
+
+start_game() {
+  local log=$1
+  shift
+  rm -f "$log"
+  start game "$GAME_EXE" --log "$log" "$@"
+  # The game's own log says when its window is shown, at its place.
+  game_xid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  [ -n "$game_xid" ] || fail "the game window did not appear"
+  local tenths=200
+  until grep -q '^window ' "$log" 2>/dev/null; do
+    tenths=$((tenths - 1))
+    [ "$tenths" -gt 0 ] || fail "the game did not log its window"
+    sleep 0.1
+  done
+}
+
+# Every line with the time it arrived (bash's clock, no process per line); the reader ends when
+# tail, whose pid is kept, is stopped.
+stamp_log() {
+  touch "$1"
+  tail -n +1 -F "$1" 2>/dev/null > >(while IFS= read -r line; do
+    printf '%s %s\n' "$EPOCHREALTIME" "$line"
+  done >"$2") &
+  stamper_pid=$!
+}
+
+# From a stamped game log and the time F4 was pressed: seconds from F4 to the first click and to
+# the last removal, the pairs removed, the clicks that hit no tile or cleared the selection, and
+# the pairs per second from the first to the last removal.
+run_figures() {
+  awk -v f4="$2" '
+    $2 == "click" { if (first == "") first = $1; if ($6 == "none") wrong++ }
+    $2 == "deselect" { wrong++ }
+    $2 == "remove" { if (firstRemove == "") firstRemove = $1; last = $1; pairs++ }
+    END {
+      if (pairs == 0) { printf "- - 0 %d 0\n", wrong; exit }
+      printf "%.3f %.3f %d %d %.1f\n", first - f4, last - f4, pairs, wrong + 0,
+        (pairs > 1 ? (pairs - 1) / (last - firstRemove) : 0)
+    }' "$1"
+}
+
+# Waits up to $2 seconds for process $1 to end; its exit status, or 124 if it is still running.
+wait_exit() {
+  local i=0
+  while kill -0 "$1" 2>/dev/null; do
+    i=$((i + 1))
+    [ "$i" -gt $(($2 * 10)) ] && return 124
+    sleep 0.1
+  done
+  wait "$1"
+}
+
+# For the demo and the speed script (which run under set -eu): installs what is missing, builds
+# the auto-player, the game and the probe in build/mingw, and sets up the display and the Wine
+# prefix (scripts/wine-env.sh: $DISPLAY when it answers, otherwise a private Xvfb). What it sets
+# up is taken down at the end, also on failure or Ctrl-C.
+prepare_windows_programs() {
+  local repo=$1 build=$1/build/mingw
+  trap 'set +e; session_cleanup; command -v autoplayer_wine_cleanup >/dev/null && autoplayer_wine_cleanup' EXIT
+  trap 'exit 130' INT TERM
+  bash "$repo/scripts/install-deps.sh" windows >&2
+  (
+    cd "$repo"
+    [ -e "$build/build.ninja" ] || cmake --preset mingw >/dev/null
+    cmake --build --preset mingw -j"$(sh scripts/jobs.sh)" \
+      --target autoplayer standin-game control_window_probe >/dev/null
+  ) || return 1
+  AUTOPLAYER_EXE=$build/src/main/autoplayer.exe
+  GAME_EXE=$build/tools/standin-game/standin-game.exe
+  PROBE_EXE=$build/tests/win32/control_window_probe.exe
+  export AUTOPLAYER_KEEP_DISPLAY=1
+  set +eu
+  # shellcheck source=scripts/wine-env.sh
+  . "$repo/scripts/wine-env.sh" "$build"
+  local status=$?
+  set -eu
+  return "$status"
+}
