@@ -22,17 +22,17 @@ work_dir=$(mktemp -d)
 started_pids=""
 stamper_pid=""
 
+# Safe under set -e: a process that ends by the signal makes wait answer non-zero.
 stop_started() {
   local pid
   if [ -n "$stamper_pid" ]; then
-    kill "$stamper_pid" 2>/dev/null
-    wait "$stamper_pid" 2>/dev/null
+    kill "$stamper_pid" 2>/dev/null || true
+    wait "$stamper_pid" 2>/dev/null || true
     stamper_pid=""
   fi
-  for pid in $started_pids; do kill "$pid" 2>/dev/null; done
-  for pid in $started_pids; do wait "$pid" 2>/dev/null; done
+  for pid in $started_pids; do kill "$pid" 2>/dev/null || true; done
+  for pid in $started_pids; do wait "$pid" 2>/dev/null || true; done
   started_pids=""
-  return 0
 }
 
 session_cleanup() {
