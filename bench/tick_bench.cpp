@@ -16,10 +16,12 @@ class NullDesktop : public Desktop, public Mouse, public Sleeper {
   WindowHandle findWindow(const std::string&) override { return 0; }
   bool windowRect(WindowHandle, GameRect&) override { return false; }
   bool isMinimised(WindowHandle) override { return false; }
+  bool runsElevated(WindowHandle) override { return false; }
   ByteString snapshot(WindowHandle) override { return {}; }
   GameRect screenRect() override { return {0, 0, 1280, 1024}; }
-  void setCursorPos(int, int) override {}
-  void leftClick(int, int) override {}
+  GameRect virtualScreenRect(CoordinateSpace) override { return {0, 0, 1280, 1024}; }
+  void setCursorPos(CoordinateSpace, int, int) override {}
+  void leftClick(CoordinateSpace, int, int) override {}
   void sleep(int) override {}
   Platform platform{*this, *this, *this};
 };

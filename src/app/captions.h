@@ -10,5 +10,6 @@ inline constexpr const char* kHotkeyTakenCaption = "F4已被其他程序占用�
 inline constexpr const char* kBadSpeedCaption = "速度无效（须大于0），未开始自动点击";
 inline constexpr const char* kMinimisedCaption = "游戏窗口已最小化，未开始自动点击";
 inline constexpr const char* kTimerFailedCaption = "计时器无法启动，未开始自动点击";
+inline constexpr const char* kElevatedCaption = "游戏以管理员身份运行，请以管理员身份运行本程序";
 
 }  // namespace autoplayer

@@ -116,7 +116,19 @@ void ControlWindowHandlers::toggleAutoPlay(std::int32_t id, std::int32_t /*extra
 }
 
 void ControlWindowHandlers::startRun() {
-  platform_.desktop.windowRect(state_.gameWindow, state_.gameRect);
+  if (state_.gameWindow != 0 && platform_.desktop.runsElevated(state_.gameWindow)) {
+    // The system would drop every click: say what would make them land instead of a run that
+    // plays nothing.
+    panel_.setCaption(kElevatedCaption);
+    return;
+  }
+  if (state_.gameWindow != 0) {
+    platform_.desktop.windowRect(state_.gameWindow, state_.gameRect);
+  } else {
+    // Whole-screen mode read the cells from the screen's corner; its clicks go there too, not
+    // to wherever an earlier run's game window was.
+    state_.gameRect = platform_.desktop.screenRect();
+  }
   const int period = readInteger(panel_.text(control("编辑框2")));
   if (period <= 0) {
     // Nothing would run: keep the speed controls usable and say why instead of claiming a start.

@@ -8,16 +8,17 @@ ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p) {
   return ScreenPoint{gameRect.left + 31 * p.x - 2, gameRect.top + 34 * p.y + 163};
 }
 
-void clickCell(const GameRect& gameRect, Mouse& mouse, TilePoint p) {
+void clickCell(const GameRect& gameRect, CoordinateSpace space, Mouse& mouse, TilePoint p) {
   const ScreenPoint point = screenPointOf(gameRect, p);
-  mouse.setCursorPos(point.x, point.y);
-  mouse.leftClick(point.x, point.y);
+  mouse.setCursorPos(space, point.x, point.y);
+  mouse.leftClick(space, point.x, point.y);
 }
 
-bool clickPair(const GameRect& gameRect, Platform& platform, TilePoint a, TilePoint b) {
-  clickCell(gameRect, platform.mouse, a);
+bool clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
+               TilePoint b) {
+  clickCell(gameRect, space, platform.mouse, a);
   platform.sleeper.sleep(kPairPauseMs);
-  clickCell(gameRect, platform.mouse, b);
+  clickCell(gameRect, space, platform.mouse, b);
   return true;
 }
 

@@ -16,8 +16,10 @@ inline constexpr int kPairPauseMs = 10;
 
 // The click point of cell p: its column pitch matches the cut areas, its row pitch is 34.
 ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p);
-void clickCell(const GameRect& gameRect, Mouse& mouse, TilePoint p);
+// Cells are clicked relative to gameRect, in the coordinate space gameRect was read in.
+void clickCell(const GameRect& gameRect, CoordinateSpace space, Mouse& mouse, TilePoint p);
 // Clicks a, pauses 10 ms, clicks b. Always true.
-bool clickPair(const GameRect& gameRect, Platform& platform, TilePoint a, TilePoint b);
+bool clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
+               TilePoint b);
 
 }  // namespace autoplayer

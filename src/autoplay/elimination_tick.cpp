@@ -3,25 +3,22 @@
 
 #include "autoplay/click_output.h"
 #include "autoplay/pair_search.h"
+#include "platform/screen_geometry.h"
 
 namespace autoplayer {
 namespace {
 
-bool contains(const GameRect& r, ScreenPoint p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // A run started by F4 on a found game window only clicks while that window is where it was at
-// the start and both points of the pair land inside it and on the screen. Otherwise the clicks
-// would go to whatever window now lies under them.
+// the start and both points of the pair land inside it and on one of the monitors. Otherwise the
+// clicks would go to whatever window now lies under them.
 bool pairStaysInGame(const ProgramState& state, Desktop& desktop, TilePoint a, TilePoint b) {
   if (state.guardedWindow == 0) return true;
   GameRect now;
   if (!desktop.windowRect(state.guardedWindow, now) || !(now == state.gameRect)) return false;
-  const GameRect screen = desktop.screenRect();
+  const GameRect desk = desktop.virtualScreenRect(state.guardedWindow);
   for (TilePoint cell : {a, b}) {
     const ScreenPoint p = screenPointOf(state.gameRect, cell);
-    if (!contains(now, p) || !contains(screen, p)) return false;
+    if (!contains(now, p.x, p.y) || !contains(desk, p.x, p.y)) return false;
   }
   return true;
 }
@@ -33,7 +30,8 @@ TickOutcome eliminateOnePair(ProgramState& state, Platform& platform) {
   if (!pair) return TickOutcome::kNothingLinkable;
   if (!pairStaysInGame(state, platform.desktop, pair->first, pair->second))
     return TickOutcome::kLeftTheGame;
-  clickPair(state.gameRect, platform, pair->first, pair->second);
+  // A guarded run's rectangle was read in its game window's space; any other run's in our own.
+  clickPair(state.gameRect, state.guardedWindow, platform, pair->first, pair->second);
   state.board.at(pair->first).typeId = 0;
   state.board.at(pair->second).typeId = 0;
   return TickOutcome::kClickedPair;

@@ -22,27 +22,41 @@ struct GameRect {
   bool operator==(const GameRect&) const = default;
 };
 
+// Screen coordinates belong to a coordinate space, named by a window: on a scaled display a
+// window that is not aware of the scaling sees a scaled desktop, in which its rectangle, its own
+// pictures and the points it is clicked at agree. 0 is the program's own space.
+using CoordinateSpace = WindowHandle;
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
   // The top-level window whose title is exactly `title` (UTF-8), ignoring the class; 0 if none.
   virtual WindowHandle findWindow(const std::string& title) = 0;
-  // Fills `rect` with the window's outer rectangle; false (rect untouched) when there is no window.
+  // Fills `rect` with the window's outer rectangle in its own coordinate space; false (rect
+  // untouched) when there is no window.
   virtual bool windowRect(WindowHandle window, GameRect& rect) = 0;
   virtual bool isMinimised(WindowHandle window) = 0;
-  // The whole window, frame and title bar included, or the primary screen for 0, as a 24-bit
-  // bottom-up BMP file image at its own size; empty when the snapshot cannot be taken.
+  // Whether the window's process runs at a higher integrity level than this program (an
+  // elevated game beside a normal auto-player): the system then drops our synthetic input to it.
+  virtual bool runsElevated(WindowHandle window) = 0;
+  // The whole window, frame and title bar included, in its own coordinate space, or the primary
+  // screen for 0, as a 24-bit bottom-up BMP file image at its own size; empty when the snapshot
+  // cannot be taken.
   virtual ByteString snapshot(WindowHandle window) = 0;
-  // The primary screen's rectangle, (0, 0) to its width and height.
+  // The primary screen's rectangle, (0, 0) to its width and height: a snapshot of 0.
   virtual GameRect screenRect() = 0;
+  // All monitors together, in the given space; monitors left of or above the primary one have
+  // negative coordinates.
+  virtual GameRect virtualScreenRect(CoordinateSpace space) = 0;
 };
 
 class Mouse {
  public:
   virtual ~Mouse() = default;
-  virtual void setCursorPos(int x, int y) = 0;
-  // Left button down, then up, at the absolute screen point (x, y), with nothing between them.
-  virtual void leftClick(int x, int y) = 0;
+  virtual void setCursorPos(CoordinateSpace space, int x, int y) = 0;
+  // Left button down, then up, at the absolute point (x, y) of the given space, with nothing
+  // between them.
+  virtual void leftClick(CoordinateSpace space, int x, int y) = 0;
 };
 
 class Sleeper {

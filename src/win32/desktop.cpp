@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/bmp_format.h"
+#include "platform/screen_geometry.h"
+#include "win32/coordinate_space.h"
 #include "win32/handle.h"
 #include "win32/text.h"
 
@@ -59,6 +62,23 @@ ByteString copyToBmp(HDC source, int width, int height) {
   return out;
 }
 
+// The mandatory integrity level of a process (low, medium, high, system), 0 when it cannot be
+// read.
+DWORD integrityLevel(HANDLE process) {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return 0;
+  DWORD level = 0;
+  DWORD size = 0;
+  GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
+  std::vector<BYTE> buffer(size);
+  if (size != 0 && GetTokenInformation(token, TokenIntegrityLevel, buffer.data(), size, &size)) {
+    const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer.data())->Label.Sid;
+    level = *GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1u);
+  }
+  CloseHandle(token);
+  return level;
+}
+
 }  // namespace
 
 WindowHandle Win32Desktop::findWindow(const std::string& title) {
@@ -69,13 +89,27 @@ WindowHandle Win32Desktop::findWindow(const std::string& title) {
 
 bool Win32Desktop::windowRect(WindowHandle window, GameRect& rect) {
   RECT r{};
-  if (window == 0 || !GetWindowRect(toHwnd(window), &r)) return false;
+  if (window == 0) return false;
+  const ScopedCoordinateSpace space(toHwnd(window));
+  if (!GetWindowRect(toHwnd(window), &r)) return false;
   rect = GameRect{r.left, r.top, r.right, r.bottom};
   return true;
 }
 
 bool Win32Desktop::isMinimised(WindowHandle window) {
   return window != 0 && IsIconic(toHwnd(window));
+}
+
+bool Win32Desktop::runsElevated(WindowHandle window) {
+  DWORD processId = 0;
+  if (window == 0 || GetWindowThreadProcessId(toHwnd(window), &processId) == 0) return false;
+  // Limited query rights are granted across integrity levels; a process that refuses even those
+  // is one we cannot judge, and the run goes ahead as it always did.
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (process == nullptr) return false;
+  const DWORD theirs = integrityLevel(process);
+  CloseHandle(process);
+  return theirs > integrityLevel(GetCurrentProcess());
 }
 
 ByteString Win32Desktop::snapshot(WindowHandle window) {
@@ -91,6 +125,9 @@ ByteString Win32Desktop::snapshot(WindowHandle window) {
   }
 
   const HWND hwnd = toHwnd(window);
+  // Rectangle and pixels both in the window's own space: for a window unaware of display
+  // scaling, the scaled size its picture has.
+  const ScopedCoordinateSpace space(hwnd);
   RECT r{};
   if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &r)) return {};
   const int width = r.right - r.left;
@@ -110,29 +147,37 @@ GameRect Win32Desktop::screenRect() {
   return GameRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-void Win32Desktop::setCursorPos(int x, int y) {
+GameRect Win32Desktop::virtualScreenRect(CoordinateSpace space) {
+  const ScopedCoordinateSpace scope(toHwnd(space));
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return GameRect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                  top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+void Win32Desktop::setCursorPos(CoordinateSpace space, int x, int y) {
+  const ScopedCoordinateSpace scope(toHwnd(space));
   SetCursorPos(x, y);
 }
 
-void Win32Desktop::leftClick(int x, int y) {
+void Win32Desktop::leftClick(CoordinateSpace space, int x, int y) {
+  const ScopedCoordinateSpace scope(toHwnd(space));
   // Down and up each carry the point: with position-less button events the system may still
   // deliver the click where the cursor was before SetCursorPos took effect.
   SetCursorPos(x, y);
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  if (width <= 0 || height <= 0) return;
-  // Absolute coordinates are 0..65535 across the primary screen and map back to the pixel
-  // floor(value * size / 65536); rounding up lands exactly on (x, y).
-  const auto normalise = [](int v, int size) {
-    return static_cast<LONG>((static_cast<long long>(v) * 65536 + size - 1) / size);
-  };
+  // Across every monitor, so that a game on any of them is clicked where it is.
+  const GameRect desk = virtualScreenRect(space);
+  const int width = desk.right - desk.left;
+  const int height = desk.bottom - desk.top;
+  if (width <= 0 || height <= 0 || !contains(desk, x, y)) return;
   INPUT inputs[3]{};
   const DWORD buttons[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
   for (int i = 0; i < 3; ++i) {
     inputs[i].type = INPUT_MOUSE;
-    inputs[i].mi.dx = normalise(x, width);
-    inputs[i].mi.dy = normalise(y, height);
-    inputs[i].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | buttons[i];
+    inputs[i].mi.dx = absoluteMouseCoordinate(x, desk.left, width);
+    inputs[i].mi.dy = absoluteMouseCoordinate(y, desk.top, height);
+    inputs[i].mi.dwFlags =
+        MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | MOUSEEVENTF_MOVE | buttons[i];
   }
   // A click that the system refuses (a secure desktop, blocked input) is not retried: the tick
   // goes on as if it had landed.

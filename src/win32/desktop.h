@@ -10,11 +10,13 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
   WindowHandle findWindow(const std::string& title) override;
   bool windowRect(WindowHandle window, GameRect& rect) override;
   bool isMinimised(WindowHandle window) override;
+  bool runsElevated(WindowHandle window) override;
   ByteString snapshot(WindowHandle window) override;
   GameRect screenRect() override;
+  GameRect virtualScreenRect(CoordinateSpace space) override;
 
-  void setCursorPos(int x, int y) override;
-  void leftClick(int x, int y) override;
+  void setCursorPos(CoordinateSpace space, int x, int y) override;
+  void leftClick(CoordinateSpace space, int x, int y) override;
 
   void sleep(int milliseconds) override;
 

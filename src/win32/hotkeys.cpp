@@ -4,6 +4,21 @@
 #include <commctrl.h>
 
 namespace autoplayer::win32 {
+namespace {
+
+// How often a held key is looked at; a press ends within this of the key going up.
+constexpr UINT kKeyPollMs = 20;
+
+bool isKeyDown(UINT virtualKey) {
+  // The key's state right now, wherever the keyboard focus is.
+  return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
+}
+
+std::int64_t now() {
+  return static_cast<std::int64_t>(GetTickCount64());
+}
+
+}  // namespace
 
 HotkeyRegistry::~HotkeyRegistry() {
   // A registry that goes away before its windows must not leave its procedure in their chains.
@@ -23,22 +38,33 @@ std::int32_t HotkeyRegistry::registerHotkey(HWND window, UINT modifiers, UINT vi
       return 0;
     subclassed_.insert(window);
   }
-  if (!RegisterHotKey(window, id, modifiers, virtualKey)) return 0;
-  targets_[id] = feedbackTarget;
-  owners_[id] = window;
+  if (!RegisterHotKey(window, id, modifiers | MOD_NOREPEAT, virtualKey)) return 0;
+  registrations_[id] = Registration{window, feedbackTarget, virtualKey, {}};
   return id;
+}
+
+void HotkeyRegistry::onHotkey(HWND owner, std::int32_t id) {
+  const auto found = registrations_.find(id);
+  if (found == registrations_.end()) return;
+  Registration& r = found->second;
+  if (!r.presses.pressed(now())) return;  // the same press, repeated
+  // The timer goes first: the feedback may run for a while, and the key is looked at after it.
+  SetTimer(owner, static_cast<UINT_PTR>(id), kKeyPollMs, nullptr);
+  if (IsWindow(r.feedback)) SendMessageW(r.feedback, kHotkeyFeedbackMessage, id, 0);
+}
+
+bool HotkeyRegistry::onTimer(HWND owner, UINT_PTR timer) {
+  const auto found = registrations_.find(static_cast<std::int32_t>(timer));
+  if (found == registrations_.end() || found->second.owner != owner) return false;
+  Registration& r = found->second;
+  if (!r.presses.stillHeld(now(), isKeyDown(r.virtualKey))) KillTimer(owner, timer);
+  return true;
 }
 
 void HotkeyRegistry::forget(HWND window) {
   subclassed_.erase(window);
-  for (auto it = owners_.begin(); it != owners_.end();) {
-    if (it->second == window) {
-      targets_.erase(it->first);
-      it = owners_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(registrations_,
+                [window](const auto& entry) { return entry.second.owner == window; });
 }
 
 LRESULT CALLBACK HotkeyRegistry::forward(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -46,11 +72,9 @@ LRESULT CALLBACK HotkeyRegistry::forward(HWND hwnd, UINT message, WPARAM wParam,
   auto* registry = reinterpret_cast<HotkeyRegistry*>(self);
   if (message == WM_HOTKEY) {
     const auto id = static_cast<std::int32_t>(wParam);
-    if (id >= registry->first_ && id <= registry->lastIssued()) {
-      const auto target = registry->targets_.find(id);
-      if (target != registry->targets_.end() && IsWindow(target->second))
-        SendMessageW(target->second, kHotkeyFeedbackMessage, wParam, 0);
-    }
+    if (id >= registry->first_ && id <= registry->lastIssued()) registry->onHotkey(hwnd, id);
+  } else if (message == WM_TIMER) {
+    if (registry->onTimer(hwnd, wParam)) return 0;
   } else if (message == WM_NCDESTROY) {
     // The subclass must leave the chain before the window is gone.
     RemoveWindowSubclass(hwnd, forward, subclassId);

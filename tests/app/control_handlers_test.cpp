@@ -267,11 +267,36 @@ TEST_F(Toggle, WithoutAGameWindowTheWholeScreenIsPlayedUnguarded) {
   press();
   EXPECT_EQ(panel.log, kStartLog);
   EXPECT_EQ(state.gameWindow, 0);
-  EXPECT_EQ(state.gameRect, GameRect{});
+  EXPECT_EQ(state.gameRect, (GameRect{0, 0, 1280, 1024}));
   EXPECT_EQ(state.guardedWindow, 0);
   tick();
   // The As at (1, 1) and (5, 1) meet through row 2, before the Bs are tried.
   EXPECT_EQ(desktop.clicks(), (Clicks{{29, 197}, {153, 197}}));
+}
+
+TEST_F(Toggle, WholeScreenRunAfterAGameWindowRunClicksWhereItRead) {
+  press();
+  tick();
+  press();
+  ASSERT_EQ(panel.caption(), kStoppedCaption);
+  // The game closes; the same board, untitled, now shows at the screen's corner.
+  desktop.removeWindow(game);
+  desktop.screenPixels = boardPixels(shown);
+  desktop.events.clear();
+  press();
+  EXPECT_EQ(panel.log, kStartLog);
+  EXPECT_EQ(state.gameRect, (GameRect{0, 0, 1280, 1024}));
+  tick();
+  EXPECT_EQ(desktop.clicks(), (Clicks{{29, 197}, {153, 197}}));
+}
+
+TEST_F(Toggle, ElevatedGameIsNotStarted) {
+  desktop.window(game)->elevated = true;
+  press();
+  EXPECT_EQ(panel.log,
+            std::vector<std::string>{"caption 游戏以管理员身份运行，请以管理员身份运行本程序"});
+  EXPECT_EQ(panel.timerPeriod(), 0);
+  for (ControlId c : {k编辑框1, k编辑框2, k滑块条1}) EXPECT_TRUE(panel.isEnabled(c));
 }
 
 TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {

@@ -32,11 +32,14 @@ TEST(ScreenPointOf, FollowsTheGameRectangle) {
 TEST(ClickPair, ClicksEachCellWhereTheCursorWasPutWithAPauseBetween) {
   FakeDesktop desktop;
   const GameRect rect{100, 50, 900, 650};
-  clickPair(rect, desktop.platform, {1, 1}, {19, 11});
+  constexpr CoordinateSpace kGame = 0x10010;
+  clickPair(rect, kGame, desktop.platform, {1, 1}, {19, 11});
   const std::vector<DesktopEvent> expected = {
-      {DesktopEvent::kCursor, 129, 247}, {DesktopEvent::kClick, 129, 247},
-      {DesktopEvent::kSleep, 10, 0},     {DesktopEvent::kCursor, 687, 587},
-      {DesktopEvent::kClick, 687, 587},
+      {DesktopEvent::kCursor, 129, 247, kGame},
+      {DesktopEvent::kClick, 129, 247, kGame},
+      {DesktopEvent::kSleep, 10, 0},
+      {DesktopEvent::kCursor, 687, 587, kGame},
+      {DesktopEvent::kClick, 687, 587, kGame},
   };
   EXPECT_EQ(desktop.events, expected);
 }

@@ -167,9 +167,22 @@ class GuardedTick : public Tick {
   WindowHandle game = 0;
 };
 
-TEST_F(GuardedTick, ClicksWhileTheGameStaysPut) {
+TEST_F(GuardedTick, ClicksWhileTheGameStaysPutInTheGameWindowsCoordinates) {
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 1}), clickPoint({2, 1})}));
+  for (const testing::DesktopEvent& e : desktop.events) {
+    if (e.kind != testing::DesktopEvent::kSleep) {
+      EXPECT_EQ(e.space, game);
+    }
+  }
+}
+
+TEST_F(GuardedTick, GameOnAMonitorLeftOfThePrimaryIsPlayed) {
+  desktop.monitors = {-1920, -120, 1280, 1024};
+  state.gameRect = {-1800, -100, -1000, 500};
+  desktop.window(game)->rect = state.gameRect;
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{{-1771, 97}, {-1740, 97}}));
 }
 
 struct GuardCase {
@@ -178,6 +191,7 @@ struct GuardCase {
   GameRect windowNow;  // where the game window is at the tick
   bool windowGone;
   int pairsPlayedFirst;  // pairs that still land inside before the guard stops the run
+  GameRect monitors = {0, 0, 1280, 1024};
 };
 
 class GuardStops : public GuardedTick, public ::testing::WithParamInterface<GuardCase> {};
@@ -185,6 +199,7 @@ class GuardStops : public GuardedTick, public ::testing::WithParamInterface<Guar
 TEST_P(GuardStops, WithoutClicking) {
   const GuardCase& c = GetParam();
   state.gameRect = c.startRect;
+  desktop.monitors = c.monitors;
   desktop.window(game)->rect = c.windowNow;
   if (c.windowGone) desktop.removeWindow(game);
   for (int i = 0; i < c.pairsPlayedFirst; ++i) ASSERT_EQ(tick(), TickOutcome::kClickedPair);
@@ -201,14 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"Resized", {100, 50, 900, 650}, {100, 50, 900, 660}, false, 0},
         GuardCase{"Closed", {100, 50, 900, 650}, {100, 50, 900, 650}, true, 0},
         GuardCase{"SmallerThanTheBoard", {100, 50, 500, 450}, {100, 50, 500, 450}, false, 1},
-        GuardCase{"PartlyOffScreen", {900, 500, 1700, 1100}, {900, 500, 1700, 1100}, false, 1}),
+        GuardCase{"PartlyOffScreen", {900, 500, 1700, 1100}, {900, 500, 1700, 1100}, false, 1},
+        // Beside a monitor left of the primary one, with nothing under its left part.
+        GuardCase{"PartlyLeftOfEveryMonitor",
+                  {-2000, 100, -1200, 700},
+                  {-2000, 100, -1200, 700},
+                  false,
+                  0,
+                  {-1920, 0, 1280, 1024}}),
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GuardedTick, UnguardedRunKeepsClickingWhereverTheRectanglePoints) {
+TEST_F(GuardedTick, UnguardedRunKeepsClickingWhereverTheRectanglePointsInItsOwnCoordinates) {
   state.guardedWindow = 0;
   desktop.removeWindow(game);
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 1}), clickPoint({2, 1})}));
+  for (const testing::DesktopEvent& e : desktop.events) EXPECT_EQ(e.space, 0);
 }
 
 }  // namespace

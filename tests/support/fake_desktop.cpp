@@ -59,6 +59,11 @@ bool FakeDesktop::isMinimised(WindowHandle handle) {
   return w != nullptr && w->minimised;
 }
 
+bool FakeDesktop::runsElevated(WindowHandle handle) {
+  const FakeWindow* w = window(handle);
+  return w != nullptr && w->elevated;
+}
+
 ByteString FakeDesktop::snapshot(WindowHandle handle) {
   ++snapshots;
   if (handle == 0) return makeBmp(screen.right, screen.bottom, screenPixels);

@@ -14,6 +14,7 @@ struct DesktopEvent {
   enum Kind { kCursor, kClick, kSleep } kind;
   int x = 0;  // for kSleep: the milliseconds
   int y = 0;
+  CoordinateSpace space = 0;  // the window whose coordinates x and y are in
   bool operator==(const DesktopEvent&) const = default;
 };
 
@@ -26,6 +27,7 @@ struct FakeWindow {
   bool minimised = false;
   PixelSource pixels;  // null: black
   bool snapshotFails = false;
+  bool elevated = false;  // runs at a higher integrity level than the auto-player
 };
 
 inline FakeWindow titledWindow(std::string title, GameRect rect, PixelSource pixels = {}) {
@@ -47,18 +49,25 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper {
   WindowHandle findWindow(const std::string& title) override;
   bool windowRect(WindowHandle window, GameRect& rect) override;
   bool isMinimised(WindowHandle window) override;
+  bool runsElevated(WindowHandle window) override;
   ByteString snapshot(WindowHandle window) override;
   GameRect screenRect() override { return screen; }
+  GameRect virtualScreenRect(CoordinateSpace) override { return monitors; }
 
-  void setCursorPos(int x, int y) override { events.push_back({DesktopEvent::kCursor, x, y}); }
-  void leftClick(int x, int y) override { events.push_back({DesktopEvent::kClick, x, y}); }
+  void setCursorPos(CoordinateSpace space, int x, int y) override {
+    events.push_back({DesktopEvent::kCursor, x, y, space});
+  }
+  void leftClick(CoordinateSpace space, int x, int y) override {
+    events.push_back({DesktopEvent::kClick, x, y, space});
+  }
   void sleep(int ms) override { events.push_back({DesktopEvent::kSleep, ms, 0}); }
 
   // The screen points that were clicked, in order.
   std::vector<std::pair<int, int>> clicks() const;
 
-  GameRect screen{0, 0, 1280, 1024};
-  PixelSource screenPixels;  // null: black
+  GameRect screen{0, 0, 1280, 1024};  // the primary monitor
+  GameRect monitors = screen;         // all of them
+  PixelSource screenPixels;           // null: black
   std::vector<DesktopEvent> events;
   int snapshots = 0;
   Platform platform;

@@ -424,6 +424,8 @@ TEST(Handlers, HotkeyMessageTogglesAutoPlay) {
   for (ControlId c : {control("按钮3"), control("编辑框1"), control("编辑框2"), control("滑块条1")})
     EXPECT_FALSE(w.window->isEnabled(c));
 
+  // A second press, not a repeat of the first: the key has been up for a while.
+  pumpFor(150);
   PostMessageW(w.window->hwnd(), WM_HOTKEY, kFirstHotkeyId, MAKELPARAM(0, VK_F4));
   pumpUntil([&] { return w.window->timerPeriod() == 0; }, 5000);
   EXPECT_EQ(w.window->timerPeriod(), 0);

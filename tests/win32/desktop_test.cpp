@@ -275,7 +275,7 @@ TEST(Mouse, EachClickLandsOnItsExactPixelAndLeavesTheCursorThere) {
     const std::size_t ups = window.eventsOf(WM_LBUTTONUP).size();
     const int x = origin.x + t.x;
     const int y = origin.y + t.y;
-    desktop.leftClick(x, y);
+    desktop.leftClick(0, x, y);
     ASSERT_TRUE(pumpUntil([&] { return window.eventsOf(WM_LBUTTONUP).size() > ups; }, 3000))
         << "no click arrived for " << t.x << "," << t.y;
     const auto downs = window.eventsOf(WM_LBUTTONDOWN);
@@ -297,7 +297,7 @@ TEST(Mouse, SetCursorPosMovesTheCursorWithoutClicking) {
   pumpFor(50);
   const POINT origin = window.clientOrigin();
   Win32Desktop desktop;
-  desktop.setCursorPos(origin.x + 40, origin.y + 50);
+  desktop.setCursorPos(0, origin.x + 40, origin.y + 50);
   pumpFor(100);
   POINT cursor{};
   GetCursorPos(&cursor);

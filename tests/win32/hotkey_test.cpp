@@ -78,6 +78,50 @@ TEST(Hotkeys, HotkeyGoesToTheFeedbackWindowThenOnToTheWindow) {
   }
 }
 
+// Holds a key down with synthetic input for as long as it lives.
+class HeldKey {
+ public:
+  explicit HeldKey(UINT key) : key_(key) { send(0); }
+  ~HeldKey() { send(KEYEVENTF_KEYUP); }
+  HeldKey(const HeldKey&) = delete;
+  HeldKey& operator=(const HeldKey&) = delete;
+
+ private:
+  void send(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key_);
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+  }
+  UINT key_;
+};
+
+TEST(Hotkeys, AKeyHeldDownIsOnePressHoweverOftenItRepeats) {
+  HotkeyRegistry registry;
+  RecordingWindow owner(hidden());
+  RecordingWindow target(hidden());
+  // With Ctrl, so that the key held below alone does not fire the hotkey itself: the messages
+  // are the test's to send.
+  ASSERT_EQ(registry.registerHotkey(owner.hwnd(), MOD_CONTROL, kKeyA, target.hwnd()), 33001);
+  {
+    const HeldKey held(kKeyA);
+    // The repeats a held key brings, for longer than the key state takes to follow.
+    for (int repeat = 0; repeat < 10; ++repeat) {
+      PostMessageW(owner.hwnd(), WM_HOTKEY, 33001, MAKELPARAM(MOD_CONTROL, kKeyA));
+      pumpFor(40);
+    }
+    EXPECT_EQ(target.eventsOf(kHotkeyFeedbackMessage).size(), 1u);
+  }
+  // Let go, the next message is a new press.
+  pumpFor(150);
+  PostMessageW(owner.hwnd(), WM_HOTKEY, 33001, MAKELPARAM(MOD_CONTROL, kKeyA));
+  pumpFor(40);
+  EXPECT_EQ(target.eventsOf(kHotkeyFeedbackMessage).size(), 2u);
+  // Every message still goes on to the window itself.
+  EXPECT_EQ(owner.eventsOf(WM_HOTKEY).size(), 11u);
+}
+
 TEST(Hotkeys, WindowIsSubclassedOnceForAllItsHotkeys) {
   HotkeyRegistry registry;
   RecordingWindow owner(hidden());

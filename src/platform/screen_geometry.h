@@ -1,0 +1,24 @@
+// Screen arithmetic shared by the click guard and the mouse output.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+
+namespace autoplayer {
+
+// Whether (x, y) lies inside the rectangle (right and bottom edges excluded).
+constexpr bool contains(const GameRect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// Synthetic mouse input places absolute points as 0..65535 across the whole virtual desktop; the
+// system turns a value back into the pixel origin + floor(value * size / 65536). The smallest
+// value that lands exactly on pixel `v` of a desktop that starts at `origin` and is `size`
+// pixels long (v inside it, 0 < size <= 65536).
+constexpr std::int32_t absoluteMouseCoordinate(int v, int origin, int size) {
+  const std::int64_t offset = std::int64_t{v} - origin;
+  return static_cast<std::int32_t>((offset * 65536 + size - 1) / size);
+}
+
+}  // namespace autoplayer
