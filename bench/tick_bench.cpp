@@ -23,7 +23,8 @@ class NullDesktop : public Desktop, public Mouse, public Sleeper {
   void setCursorPos(CoordinateSpace, int, int) override {}
   void leftClick(CoordinateSpace, int, int) override {}
   void sleep(int) override {}
-  Platform platform{*this, *this, *this};
+  SteadyClock clock;
+  Platform platform{*this, *this, *this, clock};
 };
 
 bool anyPairLinks(const TileBoard& board) {

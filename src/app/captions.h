@@ -6,6 +6,8 @@ namespace autoplayer {
 inline constexpr const char* kInitialCaption = "Vellomark 自动点击 - F4开始/停止";
 inline constexpr const char* kStartedCaption = "已经开始自动点击";
 inline constexpr const char* kStoppedCaption = "已经停止自动点击";
+// A stop of a run whose planning proved that no order empties the board.
+inline constexpr const char* kStoppedNotClearableCaption = "已经停止自动点击（此局无法全部消除）";
 inline constexpr const char* kHotkeyTakenCaption = "F4已被其他程序占用，热键不可用";
 inline constexpr const char* kBadSpeedCaption = "速度无效（须大于0），未开始自动点击";
 inline constexpr const char* kMinimisedCaption = "游戏窗口已最小化，未开始自动点击";

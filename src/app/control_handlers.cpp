@@ -11,6 +11,7 @@
 #include "autoplay/elimination_tick.h"
 #include "board/capture.h"
 #include "board/classification.h"
+#include "planner/clearing_plan.h"
 
 namespace autoplayer {
 namespace {
@@ -135,6 +136,7 @@ void ControlWindowHandlers::startRun() {
     panel_.setCaption(kBadSpeedCaption);
     return;
   }
+  planRun();
   if (!panel_.setTimerPeriod(period)) {
     // No ticks would come: the same, rather than a caption that claims a run.
     panel_.setCaption(kTimerFailedCaption);
@@ -145,22 +147,43 @@ void ControlWindowHandlers::startRun() {
   panel_.setCaption(kStartedCaption);
 }
 
+void ControlWindowHandlers::planRun() {
+  state_.plan = PlannedOrder{};
+  if (!panel_.isChecked(control("选择框2"))) return;
+  // On the board just read, before the first tick: the search is bounded so that a start never
+  // holds the window up for long.
+  const ClearingPlan plan = planClearing(state_.board, kDefaultPlanBudget, platform_.clock);
+  state_.plan.pairs = plan.pairs;
+  state_.plan.provenNotClearable = plan.verdict == PlanVerdict::kNotClearable;
+}
+
 void ControlWindowHandlers::stopRun() {
   setSpeedControlsEnabled(true);
-  panel_.setCaption(kStoppedCaption);
+  panel_.setCaption(stoppedCaption());
   panel_.setTimerPeriod(0);
-  state_.guardedWindow = 0;
+  endRun();
 }
 
 void ControlWindowHandlers::autoStop() {
   panel_.setTimerPeriod(0);
   setSpeedControlsEnabled(true);
-  panel_.setCaption(kStoppedCaption);
+  panel_.setCaption(stoppedCaption());
+  endRun();
+}
+
+const char* ControlWindowHandlers::stoppedCaption() const {
+  return state_.plan.provenNotClearable ? kStoppedNotClearableCaption : kStoppedCaption;
+}
+
+void ControlWindowHandlers::endRun() {
   state_.guardedWindow = 0;
+  state_.plan = PlannedOrder{};
 }
 
 void ControlWindowHandlers::setSpeedControlsEnabled(bool enabled) {
-  for (ControlId c : {control("按钮3"), control("编辑框1"), control("编辑框2"), control("滑块条1")})
+  // The planning box goes with them: it is read when a run starts.
+  for (ControlId c : {control("按钮3"), control("编辑框1"), control("编辑框2"), control("滑块条1"),
+                      control("选择框2")})
     panel_.setEnabled(c, enabled);
 }
 

@@ -30,9 +30,13 @@ class ControlWindowHandlers : public PanelEvents {
   void onFastButtonClicked();
   void onTestClicked();
   void startRun();
+  // With the planning box checked, the order the run will play; otherwise none.
+  void planRun();
   void stopRun();
   // Ends a run the way the auto-stop does: timer stopped, speed controls enabled, caption.
   void autoStop();
+  const char* stoppedCaption() const;
+  void endRun();
   void setSpeedControlsEnabled(bool enabled);
 
   ProgramState& state_;

@@ -63,6 +63,11 @@ inline constexpr ControlSpec kControlTable[] = {
      .kind = ControlKind::kButton,
      .place = {976, 792, 112, 40},
      .text = "抓图到文件"},
+    // Plans the order of play when a run starts, instead of the row-major rule.
+    {.name = "选择框2",
+     .kind = ControlKind::kCheckBox,
+     .place = {16, 136, 200, 24},
+     .text = "规划消除顺序"},
 };
 
 // Outer size 286 x 260, opened at (50, 50).

@@ -1,8 +1,10 @@
-// The elimination tick: one pair per timer period, found by a row-major scan of the board model.
+// The elimination tick: one pair per timer period, from the planned order or a row-major scan of
+// the board model.
 #include "autoplay/elimination_tick.h"
 
 #include "autoplay/click_output.h"
 #include "autoplay/pair_search.h"
+#include "link/link_test.h"
 #include "platform/screen_geometry.h"
 
 namespace autoplayer {
@@ -23,10 +25,25 @@ bool pairStaysInGame(const ProgramState& state, Desktop& desktop, TilePoint a, T
   return true;
 }
 
+// The next planned pair, checked against the model once more: pairs whose tiles are gone are
+// passed over; a pair that no longer links leaves this tick to the row-major rule (the model
+// and the plan only part if the plan was made on another board).
+std::optional<TilePair> nextPlannedPair(const TileBoard& board, PlannedOrder& plan) {
+  for (; plan.next < plan.pairs.size(); ++plan.next) {
+    const TilePair& p = plan.pairs[plan.next];
+    const std::int32_t type = board.at(p.first).typeId;
+    if (type == 0 || board.at(p.second).typeId != type) continue;
+    if (!canLink(board, p.first, p.second)) return std::nullopt;
+    return p;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TickOutcome eliminateOnePair(ProgramState& state, Platform& platform) {
-  const std::optional<TilePair> pair = firstLinkablePair(state.board);
+  std::optional<TilePair> pair = nextPlannedPair(state.board, state.plan);
+  if (!pair) pair = firstLinkablePair(state.board);
   if (!pair) return TickOutcome::kNothingLinkable;
   if (!pairStaysInGame(state, platform.desktop, pair->first, pair->second))
     return TickOutcome::kLeftTheGame;

@@ -1,4 +1,6 @@
-// One auto-play tick: find the first linkable pair in row-major order, click it, clear it.
+// One auto-play tick: find a pair to play, click it, clear it. The pair is the next one of the
+// run's planned order while that still links, and otherwise the first linkable pair in
+// row-major order.
 #pragma once
 
 #include "board/program_state.h"

@@ -1,14 +1,24 @@
 // The auto-player's whole memory: the board model and the values the event handlers share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "board/bitmap_image.h"
 #include "board/tile_board.h"
 #include "platform/desktop.h"
 
 namespace autoplayer {
+
+// The order a run plays its pairs in when it was planned at its start; empty for a run that
+// follows the row-major rule.
+struct PlannedOrder {
+  std::vector<TilePair> pairs;
+  std::size_t next = 0;             // the first pair not yet played or passed over
+  bool provenNotClearable = false;  // no order empties the board this run started on
+};
 
 struct ProgramState {
   TileBoard board;
@@ -21,6 +31,7 @@ struct ProgramState {
   // The game window a running F4 start is bound to: clicks stop when it moves, closes or would
   // be missed. 0 for runs that are not guarded (whole-screen mode, the test button).
   WindowHandle guardedWindow = 0;
+  PlannedOrder plan;  // the running one's, or the last run's
 };
 
 std::unique_ptr<ProgramState> createProgramState();

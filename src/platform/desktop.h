@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/byte_string.h"
+#include "platform/clock.h"
 
 namespace autoplayer {
 
@@ -70,6 +71,7 @@ struct Platform {
   Desktop& desktop;
   Mouse& mouse;
   Sleeper& sleeper;
+  Clock& clock;
 };
 
 }  // namespace autoplayer

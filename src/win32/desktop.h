@@ -20,7 +20,10 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
 
   void sleep(int milliseconds) override;
 
-  Platform platform() { return Platform{*this, *this, *this}; }
+  Platform platform() { return Platform{*this, *this, *this, clock_}; }
+
+ private:
+  SteadyClock clock_;
 };
 
 }  // namespace autoplayer::win32

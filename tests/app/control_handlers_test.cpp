@@ -25,6 +25,17 @@ constexpr ControlId k编辑框1 = control("编辑框1");
 constexpr ControlId k编辑框2 = control("编辑框2");
 constexpr ControlId k滑块条1 = control("滑块条1");
 
+// The planning box 选择框2 goes with the four speed controls, after them.
+const std::vector<std::string> kStartLog = {
+    "period 1000",     "disable 按钮3",   "disable 编辑框1",         "disable 编辑框2",
+    "disable 滑块条1", "disable 选择框2", "caption 已经开始自动点击"};
+const std::vector<std::string> kStopLog = {
+    "enable 按钮3",   "enable 编辑框1",           "enable 编辑框2", "enable 滑块条1",
+    "enable 选择框2", "caption 已经停止自动点击", "period 0"};
+const std::vector<std::string> kAutoStopLog = {
+    "period 0",       "enable 按钮3",   "enable 编辑框1",          "enable 编辑框2",
+    "enable 滑块条1", "enable 选择框2", "caption 已经停止自动点击"};
+
 class Handlers : public ::testing::Test {
  protected:
   Handlers() {
@@ -86,9 +97,7 @@ TEST_F(Handlers, TickBeforeAnyBoardWasReadClicksNothingAndAutoStops) {
   panel.log.clear();
   handlers.timerTick();
   EXPECT_TRUE(desktop.events.empty());
-  EXPECT_EQ(panel.log, (std::vector<std::string>{"period 0", "enable 按钮3", "enable 编辑框1",
-                                                 "enable 编辑框2", "enable 滑块条1",
-                                                 "caption 已经停止自动点击"}));
+  EXPECT_EQ(panel.log, kAutoStopLog);
 }
 
 TEST_F(Handlers, CreationRegistersF4ForTheHotkeyLabelAndTheCaptionTellsWhenItIsTaken) {
@@ -102,16 +111,6 @@ TEST_F(Handlers, CreationRegistersF4ForTheHotkeyLabelAndTheCaptionTellsWhenItIsT
   EXPECT_EQ(state.hotkeyId, 0);
   EXPECT_EQ(panel.caption(), kHotkeyTakenCaption);
 }
-
-const std::vector<std::string> kStartLog = {"period 1000",     "disable 按钮3",
-                                            "disable 编辑框1", "disable 编辑框2",
-                                            "disable 滑块条1", "caption 已经开始自动点击"};
-const std::vector<std::string> kStopLog = {
-    "enable 按钮3",   "enable 编辑框1",           "enable 编辑框2",
-    "enable 滑块条1", "caption 已经停止自动点击", "period 0"};
-const std::vector<std::string> kAutoStopLog = {"period 0",       "enable 按钮3",
-                                               "enable 编辑框1", "enable 编辑框2",
-                                               "enable 滑块条1", "caption 已经停止自动点击"};
 
 class Toggle : public Handlers {
  protected:
@@ -223,7 +222,7 @@ TEST_F(Toggle, TimerThatCannotStartDoesNotClaimARun) {
   press();
   EXPECT_EQ(panel.timerPeriod(), 0);
   EXPECT_EQ(panel.caption(), kTimerFailedCaption);
-  for (ControlId c : {control("按钮3"), k编辑框1, k编辑框2, k滑块条1})
+  for (ControlId c : {control("按钮3"), k编辑框1, k编辑框2, k滑块条1, control("选择框2")})
     EXPECT_EQ(panel.isEnabled(c), c != control("按钮3")) << panel.name(c);
   EXPECT_EQ(state.guardedWindow, 0);
 
@@ -297,6 +296,79 @@ TEST_F(Toggle, ElevatedGameIsNotStarted) {
             std::vector<std::string>{"caption 游戏以管理员身份运行，请以管理员身份运行本程序"});
   EXPECT_EQ(panel.timerPeriod(), 0);
   for (ControlId c : {k编辑框1, k编辑框2, k滑块条1}) EXPECT_TRUE(panel.isEnabled(c));
+}
+
+// Row-major play takes the neighbouring As of row 2 and then nothing links; another order clears
+// the board.
+const std::vector<std::string> kRowMajorDeadEnd = {"", ".AA", "..BA", "..AB"};
+
+class Planning : public Toggle {
+ protected:
+  void show(const std::vector<std::string>& rows) {
+    desktop.window(game)->pixels = boardPixels(boardFromText(rows));
+  }
+  // Ticks until the run ends; the number of ticks that clicked a pair.
+  int playToTheEnd() {
+    int pairs = 0;
+    for (int i = 0; i < 120 && panel.timerPeriod() != 0; ++i) {
+      const std::size_t before = desktop.clicks().size();
+      handlers.timerTick();
+      if (desktop.clicks().size() > before) ++pairs;
+    }
+    return pairs;
+  }
+  int tilesInTheModel() {
+    int tiles = 0;
+    for (int n = 1; n <= TileBoard::kCells; ++n) tiles += state.board.cell(n).typeId != 0;
+    return tiles;
+  }
+};
+
+TEST_F(Planning, BoxOffPlaysTheRowMajorOrder) {
+  show(kRowMajorDeadEnd);
+  press();
+  EXPECT_EQ(playToTheEnd(), 1);
+  EXPECT_EQ(desktop.clicks(), (Clicks{{160, 281}, {191, 281}}));
+  EXPECT_EQ(tilesInTheModel(), 4);
+  EXPECT_EQ(panel.caption(), kStoppedCaption);
+}
+
+TEST_F(Planning, BoxOnClearsWhatTheRowMajorOrderStrands) {
+  show(kRowMajorDeadEnd);
+  panel.check(control("选择框2"), true);
+  press();
+  EXPECT_EQ(panel.log, kStartLog);
+  EXPECT_EQ(playToTheEnd(), 3);
+  EXPECT_EQ(tilesInTheModel(), 0);
+  EXPECT_EQ(panel.caption(), kStoppedCaption);
+}
+
+TEST_F(Planning, BoardThatCannotBeClearedSaysSoWhenTheRunStops) {
+  // C and D in the corner shut each other in; the crossed pairs can all go.
+  std::vector<std::string> rows = {"CD", "DC"};
+  for (std::size_t i = 1; i < kRowMajorDeadEnd.size(); ++i)
+    rows.push_back(std::string(8, '.') + kRowMajorDeadEnd[i]);
+  show(rows);
+  panel.check(control("选择框2"), true);
+  press();
+  EXPECT_EQ(panel.caption(), kStartedCaption);
+  EXPECT_EQ(playToTheEnd(), 3);
+  EXPECT_EQ(tilesInTheModel(), 4);
+  EXPECT_EQ(panel.caption(), "已经停止自动点击（此局无法全部消除）");
+
+  // Unplanned, the same board stops with the usual caption.
+  panel.check(control("选择框2"), false);
+  press();
+  playToTheEnd();
+  EXPECT_EQ(panel.caption(), kStoppedCaption);
+}
+
+TEST_F(Planning, AnF4StopOfAnUnclearableBoardSaysSoToo) {
+  show({"CD", "DC", "", "EE"});
+  panel.check(control("选择框2"), true);
+  press();
+  press();
+  EXPECT_EQ(panel.caption(), "已经停止自动点击（此局无法全部消除）");
 }
 
 TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {

@@ -76,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"FirstLinkablePartnerInOrder", {"A.A.A", "#####"}, {1, 1}, {3, 1}}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Tick, PlannedPairsArePlayedInTheirOrder) {
+  state.board = boardFromText({"AA.BB"});
+  state.plan.pairs = {{{4, 1}, {5, 1}}, {{1, 1}, {2, 1}}};
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({4, 1}), clickPoint({5, 1}), clickPoint({1, 1}),
+                                      clickPoint({2, 1})}));
+  EXPECT_EQ(tick(), TickOutcome::kNothingLinkable);
+}
+
+TEST_F(Tick, PlannedPairThatNoLongerLinksLeavesTheTickToTheRowMajorRule) {
+  // The planned As are walled apart on this model; the Bs link.
+  state.board = boardFromText({"A#A", "###", "BB"});
+  state.plan.pairs = {{{1, 1}, {3, 1}}};
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 3}), clickPoint({2, 3})}));
+  EXPECT_EQ(state.plan.next, 0u);
+}
+
+TEST_F(Tick, PlannedPairsWhoseTilesAreGoneArePassedOver) {
+  state.board = boardFromText({"..CC"});
+  state.plan.pairs = {{{1, 1}, {2, 1}}, {{3, 1}, {4, 1}}};
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({3, 1}), clickPoint({4, 1})}));
+}
+
 TEST_F(Tick, PairLinkableOnlyAroundTheOutsideIsNeverPlayed) {
   // The As could only meet over the top edge; the Bs are the one playable pair.
   state.board = boardFromText({"A#A", "###", "", "", "B..B"});

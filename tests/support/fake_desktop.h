@@ -38,9 +38,10 @@ inline FakeWindow titledWindow(std::string title, GameRect rect, PixelSource pix
   return window;
 }
 
-class FakeDesktop : public Desktop, public Mouse, public Sleeper {
+// Its clock moves only when something sleeps.
+class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
  public:
-  FakeDesktop() : platform{*this, *this, *this} {}
+  FakeDesktop() : platform{*this, *this, *this, *this} {}
 
   WindowHandle addWindow(FakeWindow window);
   FakeWindow* window(WindowHandle handle);
@@ -60,7 +61,11 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper {
   void leftClick(CoordinateSpace space, int x, int y) override {
     events.push_back({DesktopEvent::kClick, x, y, space});
   }
-  void sleep(int ms) override { events.push_back({DesktopEvent::kSleep, ms, 0}); }
+  void sleep(int ms) override {
+    events.push_back({DesktopEvent::kSleep, ms, 0});
+    now += ms;
+  }
+  std::int64_t milliseconds() override { return now; }
 
   // The screen points that were clicked, in order.
   std::vector<std::pair<int, int>> clicks() const;
@@ -70,6 +75,7 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper {
   PixelSource screenPixels;           // null: black
   std::vector<DesktopEvent> events;
   int snapshots = 0;
+  std::int64_t now = 0;
   Platform platform;
 
  private:

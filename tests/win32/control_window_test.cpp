@@ -76,7 +76,7 @@ TEST(ControlWindow, FixedTopmostFrameAtItsPlace) {
 TEST(ControlWindow, CreatedEventComesOnceWithAllControlsInPlace) {
   ControlWindowUnderTest w({.handled = false});
   EXPECT_EQ(w.recorded.count("created"), 1);
-  EXPECT_EQ(w.recorded.childrenAtCreated, 11);
+  EXPECT_EQ(w.recorded.childrenAtCreated, 12);
   EXPECT_TRUE(GetWindowLongPtrW(w.window->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
@@ -114,6 +114,8 @@ const ExpectedControl kControls[] = {
     {control("标签1"), "Static", "", {448, 264, 504, 296}, true, true, false},
     {control("按钮2"), "Button", "分析图块方阵", {976, 840, 1088, 880}, true, true, true},
     {control("按钮1"), "Button", "抓图到文件", {976, 792, 1088, 832}, true, true, true},
+    // The planning box, after the eleven.
+    {control("选择框2"), "Button", "规划消除顺序", {16, 136, 216, 160}, true, true, true},
 };
 
 TEST(ControlWindow, ControlTreeInCreationOrder) {
@@ -156,6 +158,9 @@ TEST(ControlWindow, KindSpecificStyles) {
   EXPECT_FALSE(styleOf(check) & BS_LEFTTEXT);
   EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_TRUE(w.window->isChecked(control("选择框1")));
+  const HWND planning = w.control(control("选择框2"));
+  EXPECT_EQ(styleOf(planning) & BS_TYPEMASK, BS_AUTOCHECKBOX);
+  EXPECT_FALSE(w.window->isChecked(control("选择框2")));
 
   for (ControlId b : {control("按钮3"), control("按钮7"), control("按钮2"), control("按钮1")})
     EXPECT_EQ(styleOf(w.control(b)) & BS_TYPEMASK, BS_PUSHBUTTON);
@@ -198,7 +203,7 @@ TEST(ControlWindow, TabOrderSkipsLabelsAndTheHiddenButton) {
   const HWND hwnd = w.window->hwnd();
   const std::vector<ControlId> expected = {
       control("选择框1"), control("编辑框1"), control("滑块条1"), control("编辑框2"),
-      control("按钮7"),   control("按钮2"),   control("按钮1")};
+      control("按钮7"),   control("按钮2"),   control("按钮1"),   control("选择框2")};
   HWND at = GetNextDlgTabItem(hwnd, nullptr, FALSE);
   for (ControlId c : expected) {
     EXPECT_EQ(at, w.control(c)) << windowText(at);
