@@ -83,18 +83,26 @@ std::string boardLines(const TileBoard& board) {
   return out;
 }
 
-std::string countLines(const BoardFindings& findings) {
+// In the console summary a board read off the tiles would list nearly every type as odd; a few
+// make the point there, and board.txt keeps the whole list.
+constexpr std::size_t kOddTypesInSummary = 5;
+
+std::string countLines(const BoardFindings& findings, bool full) {
   std::string out = "tiles: " + std::to_string(findings.tiles) + " in " +
                     std::to_string(TileBoard::kCells) + " cells, " +
                     std::to_string(TileBoard::kCells - findings.tiles) + " empty\n";
   out += "types: " + std::to_string(findings.types) + "\n";
   out += "odd types: ";
   if (findings.oddTypes.empty()) out += "none";
-  for (std::size_t i = 0; i < findings.oddTypes.size(); ++i) {
+  const std::size_t shown =
+      full ? findings.oddTypes.size() : std::min(findings.oddTypes.size(), kOddTypesInSummary);
+  for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) out += ", ";
     out += std::to_string(findings.oddTypes[i].first) + " (" +
            counted(findings.oddTypes[i].second, "tile", "tiles") + ")";
   }
+  if (shown < findings.oddTypes.size())
+    out += " and " + std::to_string(findings.oddTypes.size() - shown) + " more";
   return out + "\n";
 }
 
@@ -124,7 +132,7 @@ std::string text(const Inspection& inspection, bool full) {
   std::string out = sourceLine(inspection.source) + pictureLine(inspection);
   if (!inspection.hasPicture) return out;
   if (full) out += boardLines(inspection.board);
-  return out + countLines(inspection.findings) + playLines(inspection, full);
+  return out + countLines(inspection.findings, full) + playLines(inspection, full);
 }
 
 }  // namespace

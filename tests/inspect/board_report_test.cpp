@@ -81,6 +81,28 @@ TEST(BoardReport, SummaryLeavesOutTheNumbersAndThePairList) {
             "planner: not run\n");
 }
 
+TEST(BoardReport, SummaryShortensALongListOfOddTypes) {
+  // A grid off the tiles cuts a different picture from nearly every cell.
+  Inspection inspection = fixtureInspection();
+  inspection.board = numberedBoard({"1 2 3 4 5 6 7 7"});
+  inspection.findings = examineBoard(inspection.board);
+  EXPECT_NE(
+      summaryText(inspection)
+          .find("\nodd types: 1 (1 tile), 2 (1 tile), 3 (1 tile), 4 (1 tile), 5 (1 tile) and 1 "
+                "more\n"),
+      std::string::npos)
+      << summaryText(inspection);
+  EXPECT_NE(reportText(inspection)
+                .find("\nodd types: 1 (1 tile), 2 (1 tile), 3 (1 tile), "
+                      "4 (1 tile), 5 (1 tile), 6 (1 tile)\n"),
+            std::string::npos);
+  inspection.board = numberedBoard({"1 2 3 4 5 5"});
+  inspection.findings = examineBoard(inspection.board);
+  EXPECT_NE(
+      summaryText(inspection).find("\nodd types: 1 (1 tile), 2 (1 tile), 3 (1 tile), 4 (1 tile)\n"),
+      std::string::npos);
+}
+
 TEST(BoardReport, NumbersTakeTheWidthOfTheLargest) {
   Inspection inspection = fixtureInspection();
   inspection.board = numberedBoard({"7 0 7"});
