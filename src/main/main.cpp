@@ -1,4 +1,5 @@
-// Program entry: the program state, the control window and its message loop.
+// Program entry: with arguments, inspect mode, which reads the board once and exits; without,
+// the program state, the control window and its message loop.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -6,6 +7,10 @@
 #include "app/control_handlers.h"
 #include "app/control_table.h"
 #include "board/program_state.h"
+#include "inspect/inspect_run.h"
+#include "inspect/planner_verdict.h"
+#include "win32/command_line.h"
+#include "win32/console.h"
 #include "win32/desktop.h"
 #include "win32/panel_window.h"
 
@@ -25,10 +30,25 @@ class ReleaseAtExit {
   std::unique_ptr<autoplayer::ProgramState>& state_;
 };
 
+// Neither the control window nor F4: inspect mode must never click, and a mistyped option must
+// end with the usage instead of opening a window the user did not ask for.
+int inspectMode(const std::vector<std::string>& arguments) {
+  using namespace autoplayer;
+  win32::Win32Desktop desktop;
+  DiskFiles files;
+  const InspectOutcome outcome =
+      runCommandLine(arguments, desktop, files, clearingPlanner(desktop.platform().clock));
+  win32::writeToStartingConsole(win32::ConsoleStream::kOutput, outcome.output);
+  win32::writeToStartingConsole(win32::ConsoleStream::kError, outcome.errors);
+  return outcome.exitStatus;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   using namespace autoplayer;
+  if (const std::vector<std::string> arguments = win32::commandLineArguments(); !arguments.empty())
+    return inspectMode(arguments);
 
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);

@@ -1,0 +1,183 @@
+// The report's lines. board.txt is meant to be attached to bug reports and turned into test
+// fixtures, so its layout is fixed: one "name: value" line per fact, and the board as 11 rows
+// of 19 numbers that split on white space.
+#include "inspect/board_report.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "autoplay/pair_search.h"
+#include "board/capture.h"
+#include "link/link_test.h"
+
+namespace autoplayer {
+namespace {
+
+std::string counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string cellText(TilePoint p) {
+  // Appended piece by piece: GCC 12 warns (-Wrestrict, a false positive) on "(" + to_string().
+  std::string text = "(";
+  text += std::to_string(p.x);
+  text += ',';
+  text += std::to_string(p.y);
+  text += ')';
+  return text;
+}
+
+std::string pairText(const TilePair& pair) {
+  return cellText(pair.first) + " " + cellText(pair.second);
+}
+
+std::string sourceLine(const PictureSource& source) {
+  const std::string title = std::string("\"") + kGameTitle + "\"";
+  std::string line = "source: ";
+  switch (source.kind) {
+    case PictureSource::kWindow:
+    case PictureSource::kMinimisedWindow:
+      line += "window " + title;
+      if (source.rect) {
+        line += ", left " + std::to_string(source.rect->left) + ", top " +
+                std::to_string(source.rect->top) + ", right " + std::to_string(source.rect->right) +
+                ", bottom " + std::to_string(source.rect->bottom);
+      } else {
+        line += ", rectangle unknown";
+      }
+      if (source.kind == PictureSource::kMinimisedWindow) line += ", minimised";
+      break;
+    case PictureSource::kWholeScreen:
+      line += "whole screen, no window is titled " + title;
+      break;
+    case PictureSource::kFile:
+      line += "file " + source.file;
+      break;
+  }
+  return line + "\n";
+}
+
+std::string pictureLine(const Inspection& inspection) {
+  if (inspection.hasPicture)
+    return "picture: " + std::to_string(inspection.pictureWidth) + " x " +
+           std::to_string(inspection.pictureHeight) + "\n";
+  if (inspection.source.kind == PictureSource::kMinimisedWindow)
+    return "picture: none, a minimised window is not read\n";
+  return "picture: none, the snapshot could not be taken\n";
+}
+
+std::string boardLines(const TileBoard& board) {
+  std::int32_t largest = 0;
+  for (int n = 1; n <= TileBoard::kCells; ++n) largest = std::max(largest, board.cell(n).typeId);
+  const std::size_t width = std::to_string(largest).size();
+  std::string out = "board: type numbers by row, 0 for an empty cell\n";
+  for (int y = 1; y <= TileBoard::kRows; ++y) {
+    for (int x = 1; x <= TileBoard::kColumns; ++x) {
+      const std::string number = std::to_string(board.typeAt(x, y));
+      if (x > 1) out += ' ';
+      out += std::string(width - number.size(), ' ') + number;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+// In the console summary a board read off the tiles would list nearly every type as odd; a few
+// make the point there, and board.txt keeps the whole list.
+constexpr std::size_t kOddTypesInSummary = 5;
+
+std::string countLines(const BoardFindings& findings, bool full) {
+  std::string out = "tiles: " + std::to_string(findings.tiles) + " in " +
+                    std::to_string(TileBoard::kCells) + " cells, " +
+                    std::to_string(TileBoard::kCells - findings.tiles) + " empty\n";
+  out += "types: " + std::to_string(findings.types) + "\n";
+  out += "odd types: ";
+  if (findings.oddTypes.empty()) out += "none";
+  const std::size_t shown =
+      full ? findings.oddTypes.size() : std::min(findings.oddTypes.size(), kOddTypesInSummary);
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) out += ", ";
+    out += std::to_string(findings.oddTypes[i].first) + " (" +
+           counted(findings.oddTypes[i].second, "tile", "tiles") + ")";
+  }
+  if (shown < findings.oddTypes.size())
+    out += " and " + std::to_string(findings.oddTypes.size() - shown) + " more";
+  return out + "\n";
+}
+
+std::string playLines(const Inspection& inspection, bool listPairs) {
+  const BoardFindings& findings = inspection.findings;
+  std::string out = "linkable pairs now: " + std::to_string(findings.linkablePairs.size()) + "\n";
+  if (listPairs) {
+    for (const TilePair& pair : findings.linkablePairs)
+      out += "  " + pairText(pair) + " type " +
+             std::to_string(inspection.board.at(pair.first).typeId) + "\n";
+  }
+  out += "next pair: " + (findings.nextPair ? pairText(*findings.nextPair) : "none") + "\n";
+  out += "row-major order: removes " + counted(findings.rowMajorPairs, "pair", "pairs") +
+         ", leaves " + counted(findings.rowMajorTilesLeft, "tile", "tiles") + "\n";
+  out += "planner: ";
+  if (!inspection.planner) {
+    out += "not run";
+  } else {
+    out += inspection.planner->verdict;
+    if (inspection.planner->pairs)
+      out += ", plan of " + counted(static_cast<int>(*inspection.planner->pairs), "pair", "pairs");
+  }
+  return out + "\n";
+}
+
+std::string text(const Inspection& inspection, bool full) {
+  std::string out = sourceLine(inspection.source) + pictureLine(inspection);
+  if (!inspection.hasPicture) return out;
+  if (full) out += boardLines(inspection.board);
+  return out + countLines(inspection.findings, full) + playLines(inspection, full);
+}
+
+}  // namespace
+
+BoardFindings examineBoard(const TileBoard& board) {
+  BoardFindings findings;
+  std::map<std::int32_t, int> counts;
+  for (int n = 1; n <= TileBoard::kCells; ++n)
+    if (const std::int32_t type = board.cell(n).typeId; type != 0) ++counts[type];
+  for (const auto& [type, count] : counts) {
+    findings.tiles += count;
+    if (count % 2 != 0) findings.oddTypes.emplace_back(type, count);
+  }
+  findings.types = static_cast<int>(counts.size());
+
+  for (int n = 1; n <= TileBoard::kCells; ++n) {
+    const std::int32_t type = board.cell(n).typeId;
+    if (type == 0) continue;
+    for (int m = n + 1; m <= TileBoard::kCells; ++m) {
+      const TilePair pair{TileBoard::pointOf(n), TileBoard::pointOf(m)};
+      if (board.cell(m).typeId == type && canLink(board, pair.first, pair.second))
+        findings.linkablePairs.push_back(pair);
+    }
+  }
+
+  findings.nextPair = firstLinkablePair(board);
+  // The model a run keeps: a played pair's cells become empty and the search starts again.
+  // Only the types are copied: the cell images play no part in the search.
+  TileBoard played;
+  for (int n = 1; n <= TileBoard::kCells; ++n) played.cell(n).typeId = board.cell(n).typeId;
+  for (auto pair = findings.nextPair; pair; pair = firstLinkablePair(played)) {
+    played.at(pair->first).typeId = 0;
+    played.at(pair->second).typeId = 0;
+    ++findings.rowMajorPairs;
+  }
+  findings.rowMajorTilesLeft = findings.tiles - 2 * findings.rowMajorPairs;
+  return findings;
+}
+
+std::string reportText(const Inspection& inspection) {
+  return text(inspection, true);
+}
+
+std::string summaryText(const Inspection& inspection) {
+  return text(inspection, false);
+}
+
+}  // namespace autoplayer

@@ -1,0 +1,67 @@
+// What inspect mode found, as text: where the picture came from, the board as numbers, and what
+// the pair search and a planner make of it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/tile_board.h"
+#include "platform/desktop.h"
+
+namespace autoplayer {
+
+// Where the analysed picture came from.
+struct PictureSource {
+  enum Kind {
+    kWindow,           // the window titled kGameTitle
+    kMinimisedWindow,  // that window, minimised, so not read (as F4 does)
+    kWholeScreen,      // no window has the title
+    kFile,             // a saved capture
+  } kind = kWholeScreen;
+  std::optional<GameRect> rect;  // kWindow, kMinimisedWindow: when it could be read
+  std::string file;              // kFile: the path as given
+};
+
+// A clearing planner's answer about the board, for the report's planner line.
+struct PlannerVerdict {
+  std::string verdict;               // e.g. "cleared", "not clearable", "undecided"
+  std::optional<std::size_t> pairs;  // pairs in the plan it returned, if any
+};
+
+// What the report says about a board, worked out once.
+struct BoardFindings {
+  int tiles = 0;
+  int types = 0;
+  // Types with an odd number of tiles, ascending, with their counts: equal tiles never come in
+  // odd numbers in a game, so these are usually one picture read as two types.
+  std::vector<std::pair<std::int32_t, int>> oddTypes;
+  // Every pair of tiles of one type that links now, in row-major order of the first cell, then
+  // of the second.
+  std::vector<TilePair> linkablePairs;
+  std::optional<TilePair> nextPair;  // what the next tick would click
+  int rowMajorPairs = 0;             // pairs removed by always playing the next pair
+  int rowMajorTilesLeft = 0;         // tiles left when that order finds nothing more
+};
+
+BoardFindings examineBoard(const TileBoard& board);
+
+struct Inspection {
+  PictureSource source;
+  bool hasPicture = false;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  TileBoard board;  // all empty without a picture
+  BoardFindings findings;
+  std::optional<PlannerVerdict> planner;  // nothing: no planner ran
+};
+
+// The whole report, as board.txt holds it: every line ends in "\n".
+std::string reportText(const Inspection& inspection);
+// The same without the board's numbers and the list of pairs, for the console.
+std::string summaryText(const Inspection& inspection);
+
+}  // namespace autoplayer

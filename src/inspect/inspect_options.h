@@ -1,0 +1,28 @@
+// The command line of inspect mode: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp].
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace autoplayer {
+
+struct InspectOptions {
+  std::string directory = ".";      // where the files go; made when missing
+  std::optional<std::string> from;  // a saved capture to read instead of the screen
+  bool operator==(const InspectOptions&) const = default;
+};
+
+struct ParsedCommand {
+  enum Kind { kInspect, kHelp, kBad } kind = kBad;
+  InspectOptions options;  // kInspect
+  std::string problem;     // kBad: what is wrong, for the user
+};
+
+// Arguments without the program name, UTF-8.
+ParsedCommand parseCommandLine(const std::vector<std::string>& arguments);
+
+// One line, ending in a newline.
+std::string usageLine();
+
+}  // namespace autoplayer

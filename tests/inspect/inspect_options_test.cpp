@@ -1,0 +1,78 @@
+// The inspect command line: what is accepted, and that everything else is refused with a reason.
+#include "inspect/inspect_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace autoplayer {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+struct GoodCase {
+  Arguments arguments;
+  InspectOptions expected;
+};
+
+TEST(InspectOptions, ReadsTheDirectoryAndTheSavedCapture) {
+  const GoodCase cases[] = {
+      {{"--inspect"}, {".", std::nullopt}},
+      {{"--inspect", "out"}, {"out", std::nullopt}},
+      {{"--inspect=out"}, {"out", std::nullopt}},
+      {{"--inspect", "out", "--from", "shot.bmp"}, {"out", "shot.bmp"}},
+      {{"--inspect", "--from", "shot.bmp"}, {".", "shot.bmp"}},
+      {{"--from=shot.bmp", "--inspect", "out"}, {"out", "shot.bmp"}},
+      {{"--inspect", "/tmp/bug report", "--from", "-shot.bmp"}, {"/tmp/bug report", "-shot.bmp"}},
+      {{"--inspect", "C:\\\xE6\x8A\xA5\xE5\x91\x8A"},
+       {"C:\\\xE6\x8A\xA5\xE5\x91\x8A", std::nullopt}},
+  };
+  for (const GoodCase& c : cases) {
+    const ParsedCommand command = parseCommandLine(c.arguments);
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    ASSERT_EQ(command.kind, ParsedCommand::kInspect) << command.problem;
+    EXPECT_EQ(command.options, c.expected);
+  }
+}
+
+struct BadCase {
+  Arguments arguments;
+  std::string problem;
+};
+
+TEST(InspectOptions, RefusesWhatItDoesNotUnderstandAndSaysWhy) {
+  const BadCase cases[] = {
+      {{}, "--inspect is missing"},
+      {{"--from", "shot.bmp"}, "--inspect is missing"},
+      {{"out"}, "unexpected argument out"},
+      {{"--inspect", "out", "more"}, "unexpected argument more"},
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--inspect", "--bogus"}, "unknown option --bogus"},
+      {{"--inspect", "-x"}, "unknown option -x"},
+      {{"--inspect", "--help"}, "unknown option --help"},
+      {{"--inspectx"}, "unknown option --inspectx"},
+      {{"--inspect", "--inspect"}, "--inspect is given twice"},
+      {{"--inspect="}, "the directory for --inspect is empty"},
+      {{"--inspect", ""}, "the directory for --inspect is empty"},
+      {{"--inspect", "--from"}, "--from needs a file"},
+      {{"--inspect", "--from", "--inspect"}, "--from needs a file"},
+      {{"--inspect", "--from="}, "the file for --from is empty"},
+      {{"--inspect", "--from", "a.bmp", "--from", "b.bmp"}, "--from is given twice"},
+  };
+  for (const BadCase& c : cases) {
+    const ParsedCommand command = parseCommandLine(c.arguments);
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    EXPECT_EQ(command.kind, ParsedCommand::kBad);
+    EXPECT_EQ(command.problem, c.problem);
+  }
+}
+
+TEST(InspectOptions, HelpOnlyAlone) {
+  for (const char* help : {"--help", "-h", "/?"})
+    EXPECT_EQ(parseCommandLine({help}).kind, ParsedCommand::kHelp) << help;
+  EXPECT_EQ(parseCommandLine({"--help", "--inspect"}).kind, ParsedCommand::kBad);
+}
+
+}  // namespace
+}  // namespace autoplayer

@@ -1,0 +1,304 @@
+// The inspect run against a fake desktop and fake files: where the picture comes from, what is
+// written, the exit status, replaying a saved capture, and that nothing is ever clicked.
+#include "inspect/inspect_run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/bmp_format.h"
+#include "support/board_pixels.h"
+#include "support/board_text.h"
+#include "support/fake_desktop.h"
+
+namespace autoplayer {
+namespace {
+
+using testing::boardFromText;
+using testing::boardPixels;
+using testing::FakeDesktop;
+using testing::makeBmp;
+using testing::titledWindow;
+
+class FakeFiles : public InspectFiles {
+ public:
+  bool makeDirectory(const std::string& directory) override {
+    if (directory == refusedDirectory) return false;
+    directories.insert(directory);
+    return true;
+  }
+  bool write(const std::string& directory, const std::string& name,
+             const ByteString& bytes) override {
+    if (!directories.contains(directory) || name == refusedName) return false;
+    files[directory + "/" + name] = bytes;
+    return true;
+  }
+  std::optional<ByteString> read(const std::string& path) override {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+
+  std::string text(const std::string& path) const {
+    const auto it = files.find(path);
+    return it == files.end() ? "(no file " + path + ")"
+                             : std::string(it->second.begin(), it->second.end());
+  }
+
+  std::map<std::string, ByteString> files;
+  std::set<std::string> directories;
+  std::string refusedDirectory;
+  std::string refusedName;
+};
+
+// Two pairs and two empty cells: types 1 2 . 1 / 2 . from the analysis.
+const std::vector<std::string> kBoard = {"AB.A", "B."};
+constexpr GameRect kGameRect{100, 50, 900, 650};
+
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+std::string withoutFirstLine(const std::string& text) {
+  return text.substr(text.find('\n') + 1);
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+class InspectRun : public ::testing::Test {
+ protected:
+  InspectOutcome run(InspectOptions options, const PlannerHook& planner = {}) {
+    return runInspect(options, desktop, files, planner);
+  }
+  WindowHandle addGame(const std::vector<std::string>& rows) {
+    return desktop.addWindow(
+        titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(rows))));
+  }
+  // Nothing reached the mouse or the sleeper.
+  void expectNoInput() { EXPECT_TRUE(desktop.events.empty()); }
+
+  FakeDesktop desktop;
+  FakeFiles files;
+};
+
+TEST_F(InspectRun, ReadsTheGameWindowAndWritesAllThreeFiles) {
+  desktop.addWindow(titledWindow("Vellomark - old", {0, 0, 800, 600}));
+  addGame(kBoard);
+
+  const InspectOutcome outcome = run({"out", std::nullopt});
+
+  EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
+  EXPECT_EQ(outcome.errors, "");
+  const std::string report = files.text("out/board.txt");
+  EXPECT_EQ(firstLine(report),
+            "source: window \"Vellomark\", left 100, top 50, right 900, bottom 650");
+  EXPECT_TRUE(hasLine(report, "1 2 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")) << report;
+  EXPECT_TRUE(hasLine(report, "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")) << report;
+  EXPECT_TRUE(hasLine(report, "tiles: 4 in 209 cells, 205 empty")) << report;
+  // The capture exactly as the desktop gave it, and the overlay at its size.
+  EXPECT_EQ(files.files["out/snapshot.bmp"], makeBmp(800, 600, boardPixels(boardFromText(kBoard))));
+  const ByteString& overlay = files.files["out/board.bmp"];
+  ASSERT_TRUE(bmp::readLayout(overlay));
+  EXPECT_EQ(bmp::readLayout(overlay)->width, 800);
+  EXPECT_EQ(bmp::readLayout(overlay)->height, 600);
+  EXPECT_NE(overlay, files.files["out/snapshot.bmp"]);
+  EXPECT_EQ(files.files.size(), 3u);
+  // The summary on the console: the facts without the numbers, and where the files went.
+  EXPECT_TRUE(hasLine(outcome.output, "tiles: 4 in 209 cells, 205 empty")) << outcome.output;
+  EXPECT_TRUE(hasLine(outcome.output, "next pair: (2,1) (1,2)")) << outcome.output;
+  EXPECT_TRUE(hasLine(outcome.output, "wrote board.txt, board.bmp, snapshot.bmp in out"))
+      << outcome.output;
+  EXPECT_EQ(outcome.output.find("1 2 0 1"), std::string::npos);
+  expectNoInput();
+}
+
+TEST_F(InspectRun, FallsBackToTheWholeScreenWithoutATitledWindow) {
+  desktop.addWindow(titledWindow("vellomark", kGameRect, boardPixels(boardFromText({"ZZ"}))));
+  desktop.screen = {0, 0, 700, 640};
+  desktop.screenPixels = boardPixels(boardFromText(kBoard));
+
+  const InspectOutcome outcome = run({".", std::nullopt});
+
+  EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
+  const std::string report = files.text("./board.txt");
+  EXPECT_EQ(firstLine(report), "source: whole screen, no window is titled \"Vellomark\"");
+  EXPECT_TRUE(hasLine(report, "picture: 700 x 640")) << report;
+  EXPECT_TRUE(hasLine(report, "1 2 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")) << report;
+  EXPECT_EQ(desktop.snapshots, 1);
+  expectNoInput();
+}
+
+TEST_F(InspectRun, DoesNotReadAMinimisedGame) {
+  const WindowHandle game = addGame(kBoard);
+  desktop.window(game)->minimised = true;
+  desktop.window(game)->rect = {-32000, -32000, -31840, -31972};
+
+  const InspectOutcome outcome = run({"out", std::nullopt});
+
+  EXPECT_EQ(outcome.exitStatus, kInspectNoBoard);
+  EXPECT_EQ(desktop.snapshots, 0);
+  EXPECT_EQ(files.text("out/board.txt"),
+            "source: window \"Vellomark\", left -32000, top -32000, right -31840, bottom -31972, "
+            "minimised\n"
+            "picture: none, a minimised window is not read\n");
+  EXPECT_EQ(files.files.size(), 1u);
+  EXPECT_TRUE(hasLine(outcome.output, "picture: none, a minimised window is not read"));
+  EXPECT_EQ(outcome.errors, "autoplayer: no tile was read\n");
+  expectNoInput();
+}
+
+TEST_F(InspectRun, AFailedSnapshotReadsNothing) {
+  desktop.window(addGame(kBoard))->snapshotFails = true;
+  const InspectOutcome outcome = run({"out", std::nullopt});
+  EXPECT_EQ(outcome.exitStatus, kInspectNoBoard);
+  EXPECT_TRUE(
+      hasLine(files.text("out/board.txt"), "picture: none, the snapshot could not be taken"));
+  EXPECT_FALSE(files.files.contains("out/snapshot.bmp"));
+  EXPECT_FALSE(files.files.contains("out/board.bmp"));
+}
+
+TEST_F(InspectRun, APictureWithoutTilesIsStillWrittenButFails) {
+  // The overlay is what shows whether the grid missed the board, so it is written all the same.
+  addGame({});
+  const InspectOutcome outcome = run({"out", std::nullopt});
+  EXPECT_EQ(outcome.exitStatus, kInspectNoBoard);
+  EXPECT_EQ(outcome.errors, "autoplayer: no tile was read\n");
+  EXPECT_TRUE(hasLine(files.text("out/board.txt"), "tiles: 0 in 209 cells, 209 empty"));
+  EXPECT_TRUE(files.files.contains("out/snapshot.bmp"));
+  EXPECT_TRUE(files.files.contains("out/board.bmp"));
+}
+
+TEST_F(InspectRun, ASavedCaptureReadsAsTheScreenDid) {
+  addGame({"AB.A", "B.C..C", "#DD"});
+  ASSERT_EQ(run({"live", std::nullopt}).exitStatus, kInspectBoardRead);
+  desktop.removeWindow(desktop.findWindow("Vellomark"));
+  const int snapshots = desktop.snapshots;
+
+  const InspectOutcome outcome = run({"replay", "live/snapshot.bmp"});
+
+  EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
+  EXPECT_EQ(desktop.snapshots, snapshots);
+  const std::string live = files.text("live/board.txt");
+  const std::string replay = files.text("replay/board.txt");
+  EXPECT_EQ(firstLine(replay), "source: file live/snapshot.bmp");
+  EXPECT_EQ(withoutFirstLine(replay), withoutFirstLine(live));
+  EXPECT_TRUE(hasLine(replay, "odd types: 4 (1 tile)")) << replay;  // the lone "#"
+  EXPECT_EQ(files.files["replay/board.bmp"], files.files["live/board.bmp"]);
+  EXPECT_EQ(files.files["replay/snapshot.bmp"], files.files["live/snapshot.bmp"]);
+  expectNoInput();
+}
+
+TEST_F(InspectRun, HostileSavedCapturesAreRefusedWithoutWritingAnything) {
+  const ByteString good = makeBmp(800, 600, boardPixels(boardFromText(kBoard)));
+  ByteString hugeWidth = good;
+  bmp::write32(hugeWidth, bmp::kWidthAt, 0x7FFFFFFF);
+  ByteString compressed = good;
+  bmp::write32(compressed, bmp::kCompressionAt, 1);
+  ByteString badOffset = good;
+  bmp::write32(badOffset, bmp::kPixelOffsetAt, 0xFFFFFFF0);
+  const std::string text = "board 1 2 3\n";
+  const std::pair<const char*, ByteString> cases[] = {
+      {"empty", {}},
+      {"text", ByteString(text.begin(), text.end())},
+      {"headers only", ByteString(good.begin(), good.begin() + bmp::kHeadersSize)},
+      {"half", ByteString(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+      {"one byte short", ByteString(good.begin(), good.end() - 1)},
+      {"huge width", hugeWidth},
+      {"compressed", compressed},
+      {"pixels past the end", badOffset},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    FakeFiles hostile;
+    hostile.files["bad.bmp"] = bytes;
+    const InspectOutcome outcome = runInspect({"out", "bad.bmp"}, desktop, hostile);
+    EXPECT_EQ(outcome.exitStatus, kInspectFileError);
+    EXPECT_EQ(outcome.errors,
+              "autoplayer: bad.bmp is not a complete uncompressed 24- or 32-bit BMP picture\n");
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_TRUE(hostile.directories.empty());
+    EXPECT_EQ(hostile.files.size(), 1u);
+  }
+  EXPECT_EQ(desktop.snapshots, 0);
+}
+
+TEST_F(InspectRun, AMissingSavedCaptureIsAnError) {
+  const InspectOutcome outcome = run({"out", "nowhere.bmp"});
+  EXPECT_EQ(outcome.exitStatus, kInspectFileError);
+  EXPECT_EQ(outcome.errors, "autoplayer: cannot read nowhere.bmp\n");
+  EXPECT_TRUE(files.files.empty());
+}
+
+TEST_F(InspectRun, FilesThatCannotBeWrittenAreErrors) {
+  addGame(kBoard);
+  files.refusedDirectory = "locked";
+  InspectOutcome outcome = run({"locked", std::nullopt});
+  EXPECT_EQ(outcome.exitStatus, kInspectFileError);
+  EXPECT_EQ(outcome.errors, "autoplayer: cannot make the directory locked\n");
+
+  files.refusedName = "board.bmp";
+  outcome = run({"out", std::nullopt});
+  EXPECT_EQ(outcome.exitStatus, kInspectFileError);
+  EXPECT_EQ(outcome.errors, "autoplayer: cannot write board.bmp in out\n");
+  expectNoInput();
+}
+
+TEST_F(InspectRun, ThePlannerIsAskedAboutTheAnalysedBoard) {
+  addGame(kBoard);
+  std::vector<std::int32_t> seen;
+  const PlannerHook planner = [&](const TileBoard& board) -> std::optional<PlannerVerdict> {
+    for (int x = 1; x <= 4; ++x) seen.push_back(board.typeAt(x, 1));
+    return PlannerVerdict{"cleared", 2};
+  };
+  ASSERT_EQ(run({"out", std::nullopt}, planner).exitStatus, kInspectBoardRead);
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2, 0, 1}));
+  EXPECT_TRUE(hasLine(files.text("out/board.txt"), "planner: cleared, plan of 2 pairs"));
+
+  // Without tiles there is nothing to plan.
+  desktop.removeWindow(desktop.findWindow("Vellomark"));
+  seen.clear();
+  run({"empty", std::nullopt}, planner);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(hasLine(files.text("empty/board.txt"), "planner: not run"));
+}
+
+TEST(InspectCommandLine, ABadCommandLineGetsTheUsageAndTouchesNothing) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--bogus"}, {"--inspect", "out", "--from"}, {"out"}}) {
+    FakeDesktop desktop;
+    FakeFiles files;
+    const InspectOutcome outcome = runCommandLine(arguments, desktop, files);
+    EXPECT_EQ(outcome.exitStatus, kInspectUsage);
+    EXPECT_TRUE(outcome.errors.starts_with("autoplayer: ")) << outcome.errors;
+    EXPECT_TRUE(outcome.errors.ends_with(usageLine())) << outcome.errors;
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(desktop.snapshots, 0);
+    EXPECT_TRUE(files.directories.empty());
+  }
+}
+
+TEST(InspectCommandLine, HelpPrintsTheUsage) {
+  FakeDesktop desktop;
+  FakeFiles files;
+  const InspectOutcome outcome = runCommandLine({"--help"}, desktop, files);
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.output, usageLine());
+  EXPECT_EQ(desktop.snapshots, 0);
+}
+
+TEST(InspectCommandLine, InspectReadsTheBoard) {
+  FakeDesktop desktop;
+  desktop.addWindow(titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(kBoard))));
+  FakeFiles files;
+  const InspectOutcome outcome = runCommandLine({"--inspect", "dir"}, desktop, files);
+  EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
+  EXPECT_TRUE(files.files.contains("dir/board.txt"));
+}
+
+}  // namespace
+}  // namespace autoplayer
