@@ -24,6 +24,17 @@ bool isKeyDown(int virtualKey) {
   return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
+// Shown, and at least partly inside the client area: a control the user can see. Its own style
+// decides, not IsWindowVisible, which also asks whether the parent is shown yet.
+bool isSeen(HWND control, HWND parent, const RECT& client) {
+  if ((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) == 0) return false;
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+  RECT common{};
+  return IntersectRect(&common, &place, &client) != FALSE;
+}
+
 }  // namespace
 
 PanelWindow::PanelWindow(const PanelLayout& layout, PanelWindowOptions options)
@@ -138,7 +149,24 @@ bool PanelWindow::onCreate() {
       };
     controls_.push_back(std::move(control));
   }
+  updateKeyboardReach();
   return true;
+}
+
+// The table may hold controls the user never sees: hidden ones, and shown ones placed outside the
+// client area. Reached by the keyboard they would take the focus unseen, and Space would click
+// them. So they are no tab stops, and each forms an arrow-key group of its own, so that the arrow
+// keys, which move within the focused control's group, never lead to one either.
+void PanelWindow::updateKeyboardReach() {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  bool previousSeen = false;
+  for (const std::unique_ptr<ChildControl>& control : controls_) {
+    const bool seen = isSeen(control->hwnd(), hwnd_, client);
+    control->setKeyboardReachable(seen);
+    control->setGroupStart(!(seen && previousSeen));
+    previousSeen = seen;
+  }
 }
 
 // Keeps the keyboard focus on the control that had it when the window is activated again, as

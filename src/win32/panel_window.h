@@ -45,8 +45,8 @@ class PanelWindow : public ControlPanel {
   HWND hwnd() const { return hwnd_; }
   HWND controlHwnd(ControlId control) const;
 
-  // Keyboard handling before dispatch: Esc closes the window like its close button, Tab moves
-  // between the controls. True when the message was used up.
+  // Keyboard handling before dispatch: Esc closes the window like its close button, Tab and the
+  // arrow keys move between the controls the user can see. True when the message was used up.
   bool preTranslateMessage(MSG& message);
 
   // ControlPanel
@@ -67,6 +67,7 @@ class PanelWindow : public ControlPanel {
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool onCreate();
+  void updateKeyboardReach();
   void onActivate(WPARAM wParam);
   LRESULT onControlColourStatic(HDC dc, HWND control);
   void onDestroy();
