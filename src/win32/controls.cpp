@@ -40,6 +40,15 @@ bool ChildControl::isEnabled() const {
   return IsWindowEnabled(hwnd_) != FALSE;
 }
 
+void ChildControl::setPlace(const Place& place) {
+  SetWindowPos(hwnd_, nullptr, place.x, place.y, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ChildControl::setFont(HFONT font) {
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 namespace {
 
 void setStyleBit(HWND hwnd, LONG_PTR bit, bool on) {

@@ -25,6 +25,10 @@ class ChildControl {
   virtual void setText(const std::string& text);
   void setEnabled(bool enabled);
   bool isEnabled() const;
+  // Pixels in the parent's client area; the place in the z-order, which is the tab order, stays.
+  void setPlace(const Place& place);
+  // The control keeps the font's handle: the font must live as long as the control uses it.
+  void setFont(HFONT font);
 
   // Keyboard navigation. A control that takes input is a tab stop only while reachable: one the
   // user cannot see would take the focus, and the keys after it, unseen.
