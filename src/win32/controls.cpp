@@ -40,6 +40,33 @@ bool ChildControl::isEnabled() const {
   return IsWindowEnabled(hwnd_) != FALSE;
 }
 
+void ChildControl::setPlace(const Place& place) {
+  SetWindowPos(hwnd_, nullptr, place.x, place.y, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ChildControl::setFont(HFONT font) {
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+namespace {
+
+void setStyleBit(HWND hwnd, LONG_PTR bit, bool on) {
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  const LONG_PTR wanted = on ? style | bit : style & ~bit;
+  if (wanted != style) SetWindowLongPtrW(hwnd, GWL_STYLE, wanted);
+}
+
+}  // namespace
+
+void ChildControl::setKeyboardReachable(bool reachable) {
+  setStyleBit(hwnd_, WS_TABSTOP, takesInput_ && reachable);
+}
+
+void ChildControl::setGroupStart(bool start) {
+  setStyleBit(hwnd_, WS_GROUP, start);
+}
+
 ChildControl* ChildControl::fromHwnd(HWND hwnd) {
   // GWLP_USERDATA of the standard controls belongs to the application; we keep the wrapper there.
   return hwnd == nullptr ? nullptr
@@ -58,6 +85,7 @@ bool ChildControl::create(const wchar_t* className, DWORD style, DWORD exStyle, 
       place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
   if (hwnd_ == nullptr) return false;
+  takesInput_ = (style & WS_TABSTOP) != 0;
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return true;

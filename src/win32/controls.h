@@ -25,6 +25,17 @@ class ChildControl {
   virtual void setText(const std::string& text);
   void setEnabled(bool enabled);
   bool isEnabled() const;
+  // Pixels in the parent's client area; the place in the z-order, which is the tab order, stays.
+  void setPlace(const Place& place);
+  // The control keeps the font's handle: the font must live as long as the control uses it.
+  void setFont(HFONT font);
+
+  // Keyboard navigation. A control that takes input is a tab stop only while reachable: one the
+  // user cannot see would take the focus, and the keys after it, unseen.
+  void setKeyboardReachable(bool reachable);
+  // The arrow keys move the focus within the focused control's group, which runs from a control
+  // that starts one up to the next that does.
+  void setGroupStart(bool start);
 
   // The control's own event: a button's click, an edit box's text change, a slider's step.
   std::function<void()> onEvent;
@@ -43,11 +54,12 @@ class ChildControl {
 
  private:
   HWND hwnd_ = nullptr;
+  bool takesInput_ = false;
 };
 
 // The wrapper for `spec`'s kind with its window made: the child `id` of `parent` at `place`,
-// drawn in `font`. Tab stops are the controls that take input. Null when the window could not
-// be made.
+// drawn in `font`. The controls that take input start as tab stops. Null when the window could
+// not be made.
 std::unique_ptr<ChildControl> createControl(HWND parent, int id, const ControlSpec& spec,
                                             const Place& place, HFONT font);
 

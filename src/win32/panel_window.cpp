@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "win32/dpi.h"
 #include "win32/text.h"
 
 namespace autoplayer::win32 {
@@ -12,6 +13,11 @@ namespace {
 // Window identifiers of the controls: their table rows counted from above IDOK and IDCANCEL,
 // which dialog navigation sends for Enter and Esc.
 constexpr int kFirstControlId = 101;
+
+// Fixed border with caption, system menu (close) and minimise button; no maximise button, not
+// resizable. WS_EX_APPWINDOW keeps it in the task bar.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kWindowExStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
 
 HICON loadIcon(HINSTANCE instance, int resource, int sizeX, int sizeY) {
   if (resource == 0) return nullptr;
@@ -22,6 +28,17 @@ HICON loadIcon(HINSTANCE instance, int resource, int sizeX, int sizeY) {
 
 bool isKeyDown(int virtualKey) {
   return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// Shown, and at least partly inside the client area: a control the user can see. Its own style
+// decides, not IsWindowVisible, which also asks whether the parent is shown yet.
+bool isSeen(HWND control, HWND parent, const RECT& client) {
+  if ((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) == 0) return false;
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+  RECT common{};
+  return IntersectRect(&common, &place, &client) != FALSE;
 }
 
 }  // namespace
@@ -58,13 +75,11 @@ bool PanelWindow::create(PanelEvents& events) {
     if (!RegisterClassExW(&windowClass)) return false;
   }
 
-  // Fixed border with caption, system menu (close) and minimise button; no maximise button, not
-  // resizable. WS_EX_APPWINDOW keeps it in the task bar.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  // The caption is the created handler's to set.
-  if (CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, kPanelWindowClass, L"", style,
-                      layout_.window.x, layout_.window.y, layout_.window.width,
-                      layout_.window.height, nullptr, nullptr, options_.instance, this) == nullptr)
+  // The caption is the created handler's to set. The size is the one for 96 DPI until the window
+  // knows its own DPI.
+  if (CreateWindowExW(kWindowExStyle, kPanelWindowClass, L"", kWindowStyle, layout_.window.x,
+                      layout_.window.y, layout_.window.width, layout_.window.height, nullptr,
+                      nullptr, options_.instance, this) == nullptr)
     return false;
   SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   events_->created();
@@ -98,6 +113,17 @@ LRESULT PanelWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL:
       if (reflectToControl(message, wParam, lParam)) return 0;
       break;
+    case WM_DPICHANGED:
+      // Both words hold the same DPI; the vertical one is what font heights go by.
+      onDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // Asked before a DPI change, so that the suggested rectangle of WM_DPICHANGED has the
+      // window's own size at the new DPI instead of the old outer size scaled.
+      const SIZE size = outerSizeForDpi(static_cast<int>(wParam));
+      *reinterpret_cast<SIZE*>(lParam) = size;
+      return TRUE;
+    }
     case WM_CTLCOLORSTATIC:
       return onControlColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_ACTIVATE:
@@ -107,6 +133,10 @@ LRESULT PanelWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       onDestroy();
       return 0;
     case WM_NCDESTROY: {
+      // The controls are gone by now, and with them the last users of the font.
+      if (fontCreated_) DeleteObject(font_);
+      font_ = nullptr;
+      fontCreated_ = false;
       const HWND hwnd = hwnd_;
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
       hwnd_ = nullptr;
@@ -118,14 +148,16 @@ LRESULT PanelWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-// Creates the controls in table order: the order is also the tab order.
+// Creates the controls in table order, at their places scaled to the window's DPI: the order is
+// also the tab order. Then sizes the window for its DPI.
 bool PanelWindow::onCreate() {
-  const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const int dpi = windowDpi(hwnd_);
+  font_ = guiFontForDpi(dpi, fontCreated_);
   for (std::size_t row = 0; row < layout_.controls.size(); ++row) {
     const ControlSpec& spec = layout_.controls[row];
     const auto id = static_cast<ControlId>(row);
     std::unique_ptr<ChildControl> control =
-        createControl(hwnd_, kFirstControlId + id, spec, spec.place, font);
+        createControl(hwnd_, kFirstControlId + id, spec, scaleForDpi(spec.place, dpi), font_);
     if (control == nullptr) return false;
     control->onEvent = [this, id, kind = spec.kind] {
       if (kind == ControlKind::kButton) events_->clicked(id);
@@ -138,7 +170,63 @@ bool PanelWindow::onCreate() {
       };
     controls_.push_back(std::move(control));
   }
+  const SIZE size = outerSizeForDpi(dpi);
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  if (size.cx != outer.right - outer.left || size.cy != outer.bottom - outer.top)
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  updateKeyboardReach();
   return true;
+}
+
+// The layout's outer size is for 96 DPI. At another DPI the client area it leaves at 96 DPI is
+// scaled and the frame is the one Windows draws at that DPI: the caption bar and the borders do
+// not grow in the same proportion as the controls inside.
+SIZE PanelWindow::outerSizeForDpi(int dpi) const {
+  RECT frame{0, 0, 0, 0};
+  adjustWindowRectForDpi(frame, kWindowStyle, kWindowExStyle, kBaseDpi);
+  const int clientWidth = layout_.window.width - (frame.right - frame.left);
+  const int clientHeight = layout_.window.height - (frame.bottom - frame.top);
+  RECT outer{0, 0, scaleForDpi(clientWidth, dpi), scaleForDpi(clientHeight, dpi)};
+  adjustWindowRectForDpi(outer, kWindowStyle, kWindowExStyle, dpi);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// The window moved to a monitor of another DPI, or its monitor's DPI changed: the suggested
+// rectangle keeps it where the user sees it, and the controls and font follow the new DPI.
+void PanelWindow::onDpiChanged(int dpi, const RECT* suggested) {
+  if (suggested != nullptr)
+    SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  bool created = false;
+  const HFONT font = guiFontForDpi(dpi, created);
+  for (std::size_t row = 0; row < controls_.size(); ++row) {
+    controls_[row]->setPlace(scaleForDpi(layout_.controls[row].place, dpi));
+    controls_[row]->setFont(font);
+  }
+  // Only now that no control holds it any more.
+  if (fontCreated_) DeleteObject(font_);
+  font_ = font;
+  fontCreated_ = created;
+  updateKeyboardReach();
+}
+
+// The table may hold controls the user never sees: hidden ones, and shown ones placed outside the
+// client area. Reached by the keyboard they would take the focus unseen, and Space would click
+// them. So they are no tab stops, and each forms an arrow-key group of its own, so that the arrow
+// keys, which move within the focused control's group, never lead to one either.
+void PanelWindow::updateKeyboardReach() {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  bool previousSeen = false;
+  for (const std::unique_ptr<ChildControl>& control : controls_) {
+    const bool seen = isSeen(control->hwnd(), hwnd_, client);
+    control->setKeyboardReachable(seen);
+    control->setGroupStart(!(seen && previousSeen));
+    previousSeen = seen;
+  }
 }
 
 // Keeps the keyboard focus on the control that had it when the window is activated again, as

@@ -2,6 +2,8 @@
 // with a minimise button that closes on Esc, its controls in table order (ids derived from their
 // rows), a periodic timer, hotkeys routed to a label, and the message loop. It knows nothing of
 // what the controls mean: the layout comes from the application, and the events go to it.
+// The layout is given for 96 DPI; at another DPI the window scales its client area, its controls
+// and their font, and it follows changes of its DPI.
 #pragma once
 
 #include <windows.h>
@@ -37,16 +39,16 @@ class PanelWindow : public ControlPanel {
   PanelWindow(const PanelWindow&) = delete;
   PanelWindow& operator=(const PanelWindow&) = delete;
 
-  // Creates the window at its place with its controls in table order, makes it topmost and
-  // raises events.created(). False when the window could not be made.
+  // Creates the window at its place with its controls in table order, sized for its DPI, makes it
+  // topmost and raises events.created(). False when the window could not be made.
   bool create(PanelEvents& events);
   void show(int showCommand);
 
   HWND hwnd() const { return hwnd_; }
   HWND controlHwnd(ControlId control) const;
 
-  // Keyboard handling before dispatch: Esc closes the window like its close button, Tab moves
-  // between the controls. True when the message was used up.
+  // Keyboard handling before dispatch: Esc closes the window like its close button, Tab and the
+  // arrow keys move between the controls the user can see. True when the message was used up.
   bool preTranslateMessage(MSG& message);
 
   // ControlPanel
@@ -67,6 +69,9 @@ class PanelWindow : public ControlPanel {
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool onCreate();
+  SIZE outerSizeForDpi(int dpi) const;
+  void onDpiChanged(int dpi, const RECT* suggested);
+  void updateKeyboardReach();
   void onActivate(WPARAM wParam);
   LRESULT onControlColourStatic(HDC dc, HWND control);
   void onDestroy();
@@ -78,6 +83,8 @@ class PanelWindow : public ControlPanel {
   PanelEvents* events_ = nullptr;
   HWND hwnd_ = nullptr;
   HWND lastFocus_ = nullptr;
+  HFONT font_ = nullptr;      // the controls' font
+  bool fontCreated_ = false;  // false: the stock object, which is never deleted
   std::vector<std::unique_ptr<ChildControl>> controls_;  // one per table row, in its order
 
   std::unique_ptr<Win32TickSource> ticks_;

@@ -50,6 +50,49 @@ void typeChars(HWND edit, const std::wstring& typed) {
   for (wchar_t c : typed) SendMessageW(edit, WM_CHAR, c, 1);
 }
 
+// Shown, and at least partly inside the window's client area.
+bool seenByTheUser(const ControlWindowUnderTest& w, HWND control) {
+  if (control == nullptr || !(styleOf(control) & WS_VISIBLE)) return false;
+  RECT client{};
+  GetClientRect(w.window->hwnd(), &client);
+  const RECT place = rectInParent(control);
+  RECT common{};
+  return IntersectRect(&common, &place, &client) != FALSE;
+}
+
+// The controls the window shows inside its client area; the others are hidden or clipped away.
+const std::vector<ControlId> kSeenControls = {
+    control("选择框1"), control("标签2"),   control("编辑框1"), control("标签4"),
+    control("滑块条1"), control("编辑框2"), control("选择框2")};
+
+std::vector<ControlId> seenControls(const ControlWindowUnderTest& w) {
+  std::vector<ControlId> seen;
+  for (ControlId c = 0; c < static_cast<ControlId>(std::size(kControlTable)); ++c)
+    if (seenByTheUser(w, w.control(c))) seen.push_back(c);
+  return seen;
+}
+
+std::string namesOf(const std::vector<ControlId>& controls) {
+  std::string names;
+  for (ControlId c : controls) names.append(kControlTable[c].name).append(" ");
+  return names;
+}
+
+HWND controlNamed(const ControlWindowUnderTest& w, const std::string& name) {
+  for (ControlId c = 0; c < static_cast<ControlId>(std::size(kControlTable)); ++c)
+    if (name == kControlTable[c].name) return w.control(c);
+  return nullptr;
+}
+
+// The name of the control with the keyboard focus, "window" for the window itself.
+std::string focusName(const ControlWindowUnderTest& w) {
+  const HWND focus = GetFocus();
+  if (focus == w.window->hwnd()) return "window";
+  for (ControlId c = 0; c < static_cast<ControlId>(std::size(kControlTable)); ++c)
+    if (w.control(c) == focus) return kControlTable[c].name;
+  return "elsewhere";
+}
+
 // ---- The window
 
 TEST(ControlWindow, FixedTopmostFrameAtItsPlace) {
@@ -87,12 +130,12 @@ struct ExpectedControl {
   RECT place;  // left, top, right, bottom in the window's client area
   bool visible;
   bool enabled;
-  bool tabStop;
+  bool tabStop;  // the controls that take input, while the user can see them
 };
 
 const ExpectedControl kControls[] = {
     {control("选择框1"), "Button", "扫描完消完后自动停止", {168, 32, 264, 56}, true, true, true},
-    {control("按钮3"), "Button", "秒杀", {200, 64, 256, 88}, false, false, true},
+    {control("按钮3"), "Button", "秒杀", {200, 64, 256, 88}, false, false, false},
     {control("标签2"),
      "Static",
      "F4开始消（如果要修改速度，请先按F4停止）\r\n速度过快可能消得不完全，重新再点F4即可。",
@@ -110,10 +153,10 @@ const ExpectedControl kControls[] = {
      false},
     {control("滑块条1"), "msctls_trackbar32", "", {2, 64, 178, 88}, true, true, true},
     {control("编辑框2"), "Edit", "1000", {8, 37, 64, 56}, true, true, true},
-    {control("按钮7"), "Button", "测试", {984, 888, 1080, 920}, true, true, true},
+    {control("按钮7"), "Button", "测试", {984, 888, 1080, 920}, true, true, false},
     {control("标签1"), "Static", "", {448, 264, 504, 296}, true, true, false},
-    {control("按钮2"), "Button", "分析图块方阵", {976, 840, 1088, 880}, true, true, true},
-    {control("按钮1"), "Button", "抓图到文件", {976, 792, 1088, 832}, true, true, true},
+    {control("按钮2"), "Button", "分析图块方阵", {976, 840, 1088, 880}, true, true, false},
+    {control("按钮1"), "Button", "抓图到文件", {976, 792, 1088, 832}, true, true, false},
     // The planning box, after the eleven.
     {control("选择框2"), "Button", "规划消除顺序", {16, 136, 216, 160}, true, true, true},
 };
@@ -198,18 +241,38 @@ TEST(ControlWindow, KindSpecificStyles) {
   EXPECT_EQ(SendMessageW(slider, TBM_GETNUMTICS, 0, 0), 1000);
 }
 
-TEST(ControlWindow, TabOrderSkipsLabelsAndTheHiddenButton) {
+TEST(ControlWindow, TabOrderHasOnlyTheControlsTheUserSees) {
   RecordedWindow w;
   const HWND hwnd = w.window->hwnd();
-  const std::vector<ControlId> expected = {
-      control("选择框1"), control("编辑框1"), control("滑块条1"), control("编辑框2"),
-      control("按钮7"),   control("按钮2"),   control("按钮1"),   control("选择框2")};
+  const std::vector<ControlId> expected = {control("选择框1"), control("编辑框1"),
+                                           control("滑块条1"), control("编辑框2"),
+                                           control("选择框2")};
   HWND at = GetNextDlgTabItem(hwnd, nullptr, FALSE);
   for (ControlId c : expected) {
     EXPECT_EQ(at, w.control(c)) << windowText(at);
     at = GetNextDlgTabItem(hwnd, at, FALSE);
   }
   EXPECT_EQ(at, w.control(control("选择框1"))) << "the order wraps around";
+  // Shift+Tab: the same controls the other way round.
+  for (auto c = expected.rbegin(); c != expected.rend(); ++c) {
+    at = GetNextDlgTabItem(hwnd, at, TRUE);
+    EXPECT_EQ(at, w.control(*c)) << windowText(at);
+  }
+}
+
+TEST(ControlWindow, ArrowKeyGroupsHoldOnlyControlsTheUserSees) {
+  RecordedWindow w;
+  const HWND hwnd = w.window->hwnd();
+  ASSERT_EQ(namesOf(seenControls(w)), namesOf(kSeenControls));
+  // The dialog manager moves the focus for an arrow key to the next or previous control of the
+  // focused control's group.
+  for (ControlId c : seenControls(w)) {
+    for (const BOOL previous : {FALSE, TRUE}) {
+      const HWND next = GetNextDlgGroupItem(hwnd, w.control(c), previous);
+      EXPECT_TRUE(next == w.control(c) || seenByTheUser(w, next))
+          << kControlTable[c].name << (previous ? " back to " : " on to ") << windowText(next);
+    }
+  }
 }
 
 TEST(ControlWindow, EscapeClosesTheWindowFromAnyControl) {
@@ -452,6 +515,59 @@ TEST(Handlers, FocusedSpeedBoxDisabledByAStartLeavesEscapeWorking) {
   MSG escape{focus, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
   EXPECT_TRUE(w.window->preTranslateMessage(escape));
   EXPECT_FALSE(IsWindow(w.window->hwnd()));
+}
+
+TEST(Handlers, KeysAfterAStopReachNoControlTheUserCannotSee) {
+  ControlWindowUnderTest w({.shown = true});
+  ASSERT_EQ(w.state->hotkeyId, kFirstHotkeyId) << "F4 is held by another program";
+  // The user typed a speed, started and stopped: the start took the focus from the speed box.
+  SetFocus(w.control(control("编辑框2")));
+  PostMessageW(w.window->hwnd(), WM_HOTKEY, kFirstHotkeyId, MAKELPARAM(0, VK_F4));
+  ASSERT_TRUE(pumpUntil([&] { return w.window->timerPeriod() != 0; }, 5000));
+  pumpFor(150);  // a second press, not a repeat of the first
+  PostMessageW(w.window->hwnd(), WM_HOTKEY, kFirstHotkeyId, MAKELPARAM(0, VK_F4));
+  ASSERT_TRUE(pumpUntil([&] { return w.window->timerPeriod() == 0; }, 5000));
+  ASSERT_EQ(w.window->caption(), kStoppedCaption);
+  w.recorded.log.clear();
+
+  struct Walk {
+    const char* name;
+    UINT key;
+    bool shift;
+    const char* from;                 // the focus before the first key; nullptr: the window
+    std::vector<const char*> visits;  // where the focus goes, round and round; empty: not checked
+  };
+  const Walk walks[] = {
+      {"Tab", VK_TAB, false, nullptr, {"选择框1", "编辑框1", "滑块条1", "编辑框2", "选择框2"}},
+      {"Shift+Tab",
+       VK_TAB,
+       true,
+       "选择框1",
+       {"选择框2", "编辑框2", "滑块条1", "编辑框1", "选择框1"}},
+      {"Down", VK_DOWN, false, "选择框1", {}},
+      {"Up", VK_UP, false, "选择框1", {}},
+      {"Right", VK_RIGHT, false, "选择框1", {}},
+      {"Left", VK_LEFT, false, "选择框1", {}},
+  };
+  // More presses than the window has controls: more than a full cycle of any order among them.
+  const std::size_t presses = std::size(kControlTable) + 2;
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    SetFocus(walk.from == nullptr ? w.window->hwnd() : controlNamed(w, walk.from));
+    for (std::size_t i = 0; i < presses; ++i) {
+      pressKey(*w.window, walk.key, walk.shift);
+      const std::string focus = focusName(w);
+      if (!walk.visits.empty()) {
+        EXPECT_EQ(focus, walk.visits[i % walk.visits.size()]) << "press " << i;
+      }
+      EXPECT_TRUE(focus == "window" || seenByTheUser(w, GetFocus()))
+          << focus << " after press " << i;
+      pressKey(*w.window, VK_SPACE);
+      EXPECT_EQ(w.recorded.count("clicked"), 0) << "Space on " << focus;
+      EXPECT_EQ(w.window->timerPeriod(), 0) << "Space on " << focus;
+      EXPECT_EQ(w.window->caption(), kStoppedCaption) << "Space on " << focus;
+    }
+  }
 }
 
 }  // namespace

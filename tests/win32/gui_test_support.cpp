@@ -45,6 +45,44 @@ void pumpFor(int milliseconds) {
   pumpUntil([] { return false; }, milliseconds);
 }
 
+namespace {
+
+void deliver(PanelWindow& window, MSG& message) {
+  if (window.preTranslateMessage(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+void setShiftDown(bool down) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
+}
+
+}  // namespace
+
+void pressKey(PanelWindow& window, UINT key, bool shift) {
+  setShiftDown(shift);
+  // Repeat count 1 and the scan code; a release also has the previous-state and transition bits.
+  const LPARAM keyData = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+  for (const UINT type : {WM_KEYDOWN, WM_KEYUP}) {
+    const HWND focus = GetFocus();
+    const bool ours = focus != nullptr && (focus == window.hwnd() || IsChild(window.hwnd(), focus));
+    MSG message{ours ? focus : window.hwnd(),
+                type,
+                key,
+                type == WM_KEYUP ? keyData | static_cast<LPARAM>(0xC0000000u) : keyData,
+                GetTickCount(),
+                {}};
+    deliver(window, message);
+    MSG queued;
+    while (PeekMessageW(&queued, nullptr, 0, 0, PM_REMOVE))
+      if (queued.message != WM_QUIT) deliver(window, queued);
+  }
+  setShiftDown(false);
+}
+
 std::string windowText(HWND hwnd) {
   wchar_t buffer[512] = {};
   const int length = GetWindowTextW(hwnd, buffer, 512);
@@ -181,32 +219,38 @@ const char* nameOf(ControlId control) {
 void RecordingEvents::created() {
   log.push_back("created");
   if (window != nullptr) childrenAtCreated = countChildren(window->hwnd());
+  if (forward != nullptr) forward->created();
 }
 
 void RecordingEvents::clicked(ControlId button) {
   log.push_back(std::string("clicked ") + nameOf(button));
+  if (forward != nullptr) forward->clicked(button);
 }
 
 void RecordingEvents::textChanged(ControlId edit) {
   std::string entry = std::string("text ") + nameOf(edit);
   if (window != nullptr) entry.append(" ").append(window->text(edit));
   log.push_back(entry);
+  if (forward != nullptr) forward->textChanged(edit);
 }
 
 void RecordingEvents::positionChanged(ControlId slider) {
   std::string entry = std::string("position ") + nameOf(slider);
   if (window != nullptr) entry.append(" ").append(std::to_string(window->sliderPosition(slider)));
   log.push_back(entry);
+  if (forward != nullptr) forward->positionChanged(slider);
 }
 
 void RecordingEvents::hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) {
   log.push_back(std::string("hotkey ") + nameOf(label) + " " + std::to_string(id) + " " +
                 std::to_string(extra));
+  if (forward != nullptr) forward->hotkeyFeedback(label, id, extra);
 }
 
 void RecordingEvents::timerTick() {
   log.push_back("tick");
   tickThread = GetCurrentThreadId();
+  if (forward != nullptr) forward->timerTick();
 }
 
 int RecordingEvents::count(const std::string& entry) const {
@@ -222,12 +266,11 @@ ControlWindowUnderTest::ControlWindowUnderTest(Options options) {
   windowOptions.ticks = options.ticks;
   window = std::make_unique<PanelWindow>(kControlWindowLayout, windowOptions);
   recorded.window = window.get();
-  PanelEvents* events = &recorded;
   if (options.handled) {
     handlers = std::make_unique<ControlWindowHandlers>(*state, platform, *window);
-    events = handlers.get();
+    recorded.forward = handlers.get();
   }
-  created = window->create(*events);
+  created = window->create(recorded);
   EXPECT_TRUE(created);
   if (options.shown) window->show(SW_SHOWNOACTIVATE);
   pumpPending();

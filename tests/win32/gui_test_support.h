@@ -25,6 +25,12 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs);
 // Dispatches what is in the queue now, without waiting.
 void pumpPending();
 
+// A key pressed and released as the user would: to the control with the keyboard focus (the
+// window when none of its controls has it), through the window's keyboard handling first, then
+// the characters and messages the key posted, the way the program's message loop takes them.
+// `shift` holds Shift down meanwhile.
+void pressKey(PanelWindow& window, UINT key, bool shift = false);
+
 std::string windowText(HWND hwnd);
 std::string className(HWND hwnd);
 // The window's rectangle in its parent's client coordinates (screen coordinates for top-level).
@@ -79,7 +85,8 @@ class RecordingWindow {
   std::vector<Block> blocks_;
 };
 
-// Records a panel's events; can read the window at the moment an event arrives.
+// Records a panel's events, and passes each on to `forward` when set; can read the window at the
+// moment an event arrives.
 class RecordingEvents : public PanelEvents {
  public:
   void created() override;
@@ -92,6 +99,7 @@ class RecordingEvents : public PanelEvents {
   int count(const std::string& entry) const;
 
   PanelWindow* window = nullptr;  // set it to see texts at event time in the log
+  PanelEvents* forward = nullptr;
   // "created", "clicked 按钮7", "text 编辑框2 250", "position 滑块条1 37", "tick",
   // "hotkey 标签1 33001 0"
   std::vector<std::string> log;
@@ -102,8 +110,8 @@ class RecordingEvents : public PanelEvents {
 int countChildren(HWND parent);
 
 // The control window as the program makes it, from the product's table, with a hotkey counter
-// of its own. Its events go to the product's handlers over the real desktop, or to a recorder.
-// A failed creation is a test failure.
+// of its own. Its events are recorded, and go on to the product's handlers over the real desktop
+// unless the options say otherwise. A failed creation is a test failure.
 struct ControlWindowUnderTest {
   struct Options {
     bool handled = true;  // false: the events are only recorded

@@ -1,0 +1,47 @@
+// Sizes at a window's DPI. Control places and the GUI font are given for 96 DPI (100%); a
+// per-monitor aware window lays itself out in physical pixels at its monitor's DPI. The DPI
+// functions of newer Windows are looked up at run time, so that the program still starts where
+// they are missing; there it falls back to the system's DPI.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/control_panel.h"
+
+namespace autoplayer::win32 {
+
+// The DPI at which one pixel is one pixel: 100%.
+inline constexpr int kBaseDpi = 96;
+
+// `value` * `numerator` / `denominator` to the nearest integer, halves away from zero, as MulDiv
+// rounds; without MulDiv's failure value. A denominator of 0 or less leaves `value` as it is.
+int scaleRounded(int value, int numerator, int denominator);
+
+// A length or coordinate given at 96 DPI, at `dpi`.
+int scaleForDpi(int value, int dpi);
+
+// A place given at 96 DPI, at `dpi`. Its edges are scaled, not its size, so that places that
+// meet at 96 DPI still meet, and a place inside an area stays inside the area scaled alike.
+Place scaleForDpi(const Place& place, int dpi);
+
+// A LOGFONT height (negative: the character height; positive: the cell height) of a font made
+// for `fromDpi`, for `toDpi`.
+int fontHeightForDpi(int height, int fromDpi, int toDpi);
+
+// LOGPIXELSY of the screen: the DPI GDI made the stock fonts for.
+int screenDpi();
+// GetDpiForSystem where it exists; the screen's DPI elsewhere.
+int systemDpi();
+// GetDpiForWindow where it exists; the system's DPI elsewhere, which is then every window's.
+int windowDpi(HWND window);
+// The window rectangle around the client rectangle `rect` with the frame of `style` at `dpi`:
+// AdjustWindowRectExForDpi where it exists; elsewhere AdjustWindowRectEx, which gives the frame
+// at the system's DPI, with its edges scaled to `dpi`.
+void adjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi);
+
+// DEFAULT_GUI_FONT at `dpi`. The stock font is made for the screen's DPI: where that is `dpi`,
+// the stock object itself (`created` false); otherwise a copy of its LOGFONT at `dpi`, which
+// the caller deletes (`created` true), or the stock object if that copy cannot be made.
+HFONT guiFontForDpi(int dpi, bool& created);
+
+}  // namespace autoplayer::win32
