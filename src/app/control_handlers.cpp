@@ -24,6 +24,17 @@ void ControlWindowHandlers::created() {
   state_.hotkeyId = panel_.registerHotkey(kF4, control("标签1"));
   // The caption is the only feedback the program gives, so a lost F4 must show there.
   panel_.setCaption(state_.hotkeyId != 0 ? kInitialCaption : kHotkeyTakenCaption);
+  warmUp();
+}
+
+void ControlWindowHandlers::warmUp() {
+  // The first capture and the first analysis of a process cost several times what later ones do
+  // (setting up the graphics system's copy path, first allocations): pay for them now, on a
+  // snapshot of the screen read into a scratch state, rather than between F4 and the first
+  // click. Nothing of it is kept.
+  ProgramState scratch;
+  scratch.screenImage.loadFromBmp(platform_.desktop.snapshot(0));
+  analyseBoard(scratch);
 }
 
 void ControlWindowHandlers::clicked(ControlId button) {

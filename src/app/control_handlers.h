@@ -14,7 +14,7 @@ class ControlWindowHandlers : public PanelEvents {
   ControlWindowHandlers(ProgramState& state, Platform& platform, ControlPanel& panel)
       : state_(state), platform_(platform), panel_(panel) {}
 
-  void created() override;                          // registers F4
+  void created() override;                          // registers F4, pays the first capture's set-up
   void clicked(ControlId button) override;          // 按钮3, 按钮7, 按钮2, 按钮1
   void textChanged(ControlId edit) override;        // 编辑框2
   void positionChanged(ControlId slider) override;  // 滑块条1
@@ -29,6 +29,7 @@ class ControlWindowHandlers : public PanelEvents {
   void onSliderPositionChanged();
   void onFastButtonClicked();
   void onTestClicked();
+  void warmUp();
   void startRun();
   // With the planning box checked, the order the run will play; otherwise none.
   void planRun();

@@ -100,6 +100,18 @@ TEST_F(Handlers, TickBeforeAnyBoardWasReadClicksNothingAndAutoStops) {
   EXPECT_EQ(panel.log, kAutoStopLog);
 }
 
+TEST_F(Handlers, CreationReadsTheScreenOnceButKeepsNothingOfIt) {
+  // A screen whose every cell area is plain: an analysis of it would learn the empty picture.
+  desktop.screenPixels = boardPixels(TileBoard{});
+  handlers.created();
+  EXPECT_EQ(desktop.snapshots, 1);
+  EXPECT_TRUE(state.emptyTileImage.empty());
+  EXPECT_FALSE(state.screenImage.hasPicture());
+  EXPECT_EQ(state.typeCounter, 0);
+  for (int n = 1; n <= TileBoard::kCells; ++n) ASSERT_TRUE(state.board.cell(n).image.empty());
+  EXPECT_TRUE(desktop.clicks().empty());
+}
+
 TEST_F(Handlers, CreationRegistersF4ForTheHotkeyLabelAndTheCaptionTellsWhenItIsTaken) {
   handlers.created();
   EXPECT_EQ(state.hotkeyId, 33001);
