@@ -20,6 +20,7 @@
 #include "link/link_test.h"
 #include "planner/clearing_plan.h"
 #include "platform/clock.h"
+#include "support/random_board.h"
 
 namespace autoplayer {
 namespace {
@@ -27,14 +28,9 @@ namespace {
 constexpr int kTilesPerType = 4;
 
 TileBoard suiteBoard(int size, int index) {
-  std::mt19937 random(static_cast<std::uint32_t>(size) * 1'000'003u +
-                      static_cast<std::uint32_t>(index));
-  std::vector<int> cells(TileBoard::kCells);
-  std::iota(cells.begin(), cells.end(), 1);
-  std::shuffle(cells.begin(), cells.end(), random);
-  TileBoard board;
-  for (int i = 0; i < size; ++i) board.cell(cells[i]).typeId = i / kTilesPerType + 1;
-  return board;
+  return testing::randomBoard(
+      size, kTilesPerType,
+      static_cast<std::uint32_t>(size) * 1'000'003u + static_cast<std::uint32_t>(index));
 }
 
 bool isEmpty(const TileBoard& board) {

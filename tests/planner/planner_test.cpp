@@ -14,6 +14,7 @@
 #include "planner/occupancy_grid.h"
 #include "planner/plan_replay.h"
 #include "support/board_text.h"
+#include "support/random_board.h"
 
 namespace autoplayer {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using testing::boardFromText;
 using testing::boardToText;
 using testing::playsLegally;
+using testing::randomBoard;
 using testing::rowMajorPlay;
 using testing::tilesLeft;
 
@@ -45,17 +47,6 @@ constexpr PlanBudget kNoTimeLimit{2'000'000, 1'000'000'000};
 ClearingPlan plan(const TileBoard& board, const PlanBudget& budget = kNoTimeLimit) {
   FakeClock clock(0);
   return planClearing(board, budget, clock);
-}
-
-// `tiles` tiles, `perType` of each type, on cells drawn at random from the whole board.
-TileBoard randomBoard(int tiles, int perType, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::vector<int> cells(TileBoard::kCells);
-  std::iota(cells.begin(), cells.end(), 1);
-  std::shuffle(cells.begin(), cells.end(), random);
-  TileBoard board;
-  for (int i = 0; i < tiles; ++i) board.cell(cells[i]).typeId = i / perType + 1;
-  return board;
 }
 
 // ---- the link rule on bit masks -----------------------------------------------------------------
