@@ -74,14 +74,14 @@ ChildControl* ChildControl::fromHwnd(HWND hwnd) {
 }
 
 bool ChildControl::create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
-                          const ControlSpec& spec, const Place& place, HFONT font) {
+                          const ControlSpec& control, const Place& place, HFONT font) {
   // Siblings may overlap (a label's box runs under the check box beside it); clipping makes the
   // one created earlier, higher in the z-order, stay on top instead of being painted over.
   style |= WS_CHILD | WS_CLIPSIBLINGS;
-  if (spec.visible) style |= WS_VISIBLE;
-  if (!spec.enabled) style |= WS_DISABLED;
+  if (control.visible) style |= WS_VISIBLE;
+  if (!control.enabled) style |= WS_DISABLED;
   hwnd_ = CreateWindowExW(
-      exStyle, className, widen(spec.text).c_str(), style, place.x, place.y, place.width,
+      exStyle, className, widen(control.text).c_str(), style, place.x, place.y, place.width,
       place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
   if (hwnd_ == nullptr) return false;
@@ -94,28 +94,28 @@ bool ChildControl::create(const wchar_t* className, DWORD style, DWORD exStyle, 
 namespace {
 
 template <class Wrapper>
-std::unique_ptr<ChildControl> made(HWND parent, int id, const ControlSpec& spec, const Place& place,
-                                   HFONT font) {
-  auto control = std::make_unique<Wrapper>();
-  if (!control->create(parent, id, spec, place, font)) return nullptr;
-  return control;
+std::unique_ptr<ChildControl> made(HWND parent, int id, const ControlSpec& control,
+                                   const Place& place, HFONT font) {
+  auto wrapper = std::make_unique<Wrapper>();
+  if (!wrapper->create(parent, id, control, place, font)) return nullptr;
+  return wrapper;
 }
 
 }  // namespace
 
-std::unique_ptr<ChildControl> createControl(HWND parent, int id, const ControlSpec& spec,
+std::unique_ptr<ChildControl> createControl(HWND parent, int id, const ControlSpec& control,
                                             const Place& place, HFONT font) {
-  switch (spec.kind) {
+  switch (control.kind) {
     case ControlKind::kCheckBox:
-      return made<CheckBox>(parent, id, spec, place, font);
+      return made<CheckBox>(parent, id, control, place, font);
     case ControlKind::kButton:
-      return made<Button>(parent, id, spec, place, font);
+      return made<Button>(parent, id, control, place, font);
     case ControlKind::kLabel:
-      return made<Label>(parent, id, spec, place, font);
+      return made<Label>(parent, id, control, place, font);
     case ControlKind::kEdit:
-      return made<Edit>(parent, id, spec, place, font);
+      return made<Edit>(parent, id, control, place, font);
     case ControlKind::kSlider:
-      return made<Trackbar>(parent, id, spec, place, font);
+      return made<Trackbar>(parent, id, control, place, font);
   }
   return nullptr;
 }
@@ -139,8 +139,9 @@ bool reflectToControl(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- Button
 
-bool Button::create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font) {
-  return ChildControl::create(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0, parent, id, spec, place,
+bool Button::create(HWND parent, int id, const ControlSpec& control, const Place& place,
+                    HFONT font) {
+  return ChildControl::create(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0, parent, id, control, place,
                               font);
 }
 
@@ -150,13 +151,13 @@ void Button::onCommand(WORD code) {
 
 // ---- CheckBox
 
-bool CheckBox::create(HWND parent, int id, const ControlSpec& spec, const Place& place,
+bool CheckBox::create(HWND parent, int id, const ControlSpec& control, const Place& place,
                       HFONT font) {
   // Multi-line: a text wider than the control wraps onto a second line instead of being cut.
   if (!ChildControl::create(WC_BUTTONW, BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP, 0, parent, id,
-                            spec, place, font))
+                            control, place, font))
     return false;
-  setChecked(spec.checked);
+  setChecked(control.checked);
   return true;
 }
 
@@ -174,10 +175,11 @@ Label::~Label() {
   if (hwnd() != nullptr && IsWindow(hwnd())) RemoveWindowSubclass(hwnd(), subclassProc, 0);
 }
 
-bool Label::create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font) {
+bool Label::create(HWND parent, int id, const ControlSpec& control, const Place& place,
+                   HFONT font) {
   // SS_LEFT wraps words; labels take no part in tab navigation.
-  if (!ChildControl::create(WC_STATICW, SS_LEFT | (spec.border ? WS_BORDER : 0), 0, parent, id,
-                            spec, place, font))
+  if (!ChildControl::create(WC_STATICW, SS_LEFT | (control.border ? WS_BORDER : 0), 0, parent, id,
+                            control, place, font))
     return false;
   return SetWindowSubclass(hwnd(), subclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
 }
@@ -200,13 +202,13 @@ Edit::~Edit() {
   if (hwnd() != nullptr && IsWindow(hwnd())) RemoveWindowSubclass(hwnd(), subclassProc, 0);
 }
 
-bool Edit::create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font) {
+bool Edit::create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font) {
   DWORD style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
-  if (spec.readOnly) style |= ES_READONLY;
-  if (!ChildControl::create(WC_EDITW, style, WS_EX_CLIENTEDGE, parent, id, spec, place, font))
+  if (control.readOnly) style |= ES_READONLY;
+  if (!ChildControl::create(WC_EDITW, style, WS_EX_CLIENTEDGE, parent, id, control, place, font))
     return false;
-  if (spec.maxLength > 0) SendMessageW(hwnd(), EM_LIMITTEXT, spec.maxLength, 0);
-  acceptsTyped_ = spec.acceptsTyped;
+  if (control.maxLength > 0) SendMessageW(hwnd(), EM_LIMITTEXT, control.maxLength, 0);
+  acceptsTyped_ = control.acceptsTyped;
   return SetWindowSubclass(hwnd(), subclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
 }
 
@@ -235,12 +237,13 @@ LRESULT CALLBACK Edit::subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 // ---- Trackbar
 
-bool Trackbar::create(HWND parent, int id, const ControlSpec& spec, const Place& place,
+bool Trackbar::create(HWND parent, int id, const ControlSpec& control, const Place& place,
                       HFONT font) {
-  const SliderRange& range = spec.slider;
+  const SliderRange& range = control.slider;
   DWORD style = TBS_HORZ | TBS_BOTTOM | WS_TABSTOP;
   if (range.tickFrequency > 0) style |= TBS_AUTOTICKS;
-  if (!ChildControl::create(TRACKBAR_CLASSW, style, 0, parent, id, spec, place, font)) return false;
+  if (!ChildControl::create(TRACKBAR_CLASSW, style, 0, parent, id, control, place, font))
+    return false;
   minimum_ = range.minimum;
   maximum_ = range.maximum;
   const HWND h = hwnd();

@@ -48,19 +48,19 @@ class ChildControl {
   virtual void onScroll(WORD) {}
 
  protected:
-  // Creates the window of `spec` at `place` (pixels in the parent's client area) with `font`.
+  // Creates the window of `control` at `place` (pixels in the parent's client area) with `font`.
   bool create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
-              const ControlSpec& spec, const Place& place, HFONT font);
+              const ControlSpec& control, const Place& place, HFONT font);
 
  private:
   HWND hwnd_ = nullptr;
   bool takesInput_ = false;
 };
 
-// The wrapper for `spec`'s kind with its window made: the child `id` of `parent` at `place`,
+// The wrapper for `control`'s kind with its window made: the child `id` of `parent` at `place`,
 // drawn in `font`. The controls that take input start as tab stops. Null when the window could
 // not be made.
-std::unique_ptr<ChildControl> createControl(HWND parent, int id, const ControlSpec& spec,
+std::unique_ptr<ChildControl> createControl(HWND parent, int id, const ControlSpec& control,
                                             const Place& place, HFONT font);
 
 // Parents call this from their window procedure for WM_COMMAND, WM_HSCROLL and WM_VSCROLL; true
@@ -69,13 +69,13 @@ bool reflectToControl(UINT message, WPARAM wParam, LPARAM lParam);
 
 class Button : public ChildControl {
  public:
-  bool create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font);
+  bool create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font);
   void onCommand(WORD code) override;
 };
 
 class CheckBox : public ChildControl {
  public:
-  bool create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font);
+  bool create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font);
   bool isChecked() const;
   void setChecked(bool checked);
 };
@@ -85,7 +85,7 @@ class CheckBox : public ChildControl {
 class Label : public ChildControl {
  public:
   ~Label() override;
-  bool create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font);
+  bool create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font);
   std::function<void(std::int32_t id, std::int32_t extra)> onFeedback;
 
  private:
@@ -96,7 +96,7 @@ class Label : public ChildControl {
 class Edit : public ChildControl {
  public:
   ~Edit() override;
-  bool create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font);
+  bool create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font);
   // Raises onEvent exactly once, after the new text is in place, even when the text did not
   // change: whatever EN_CHANGE the write itself produces is swallowed.
   void setText(const std::string& text) override;
@@ -113,7 +113,7 @@ class Edit : public ChildControl {
 // drop), even when the position did not change; not for the end-of-scroll notification.
 class Trackbar : public ChildControl {
  public:
-  bool create(HWND parent, int id, const ControlSpec& spec, const Place& place, HFONT font);
+  bool create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font);
   int position() const;
   // Shows the position limited to the range and raises nothing.
   void setPosition(int position);

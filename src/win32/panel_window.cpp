@@ -154,12 +154,12 @@ bool PanelWindow::onCreate() {
   const int dpi = windowDpi(hwnd_);
   font_ = guiFontForDpi(dpi, fontCreated_);
   for (std::size_t row = 0; row < layout_.controls.size(); ++row) {
-    const ControlSpec& spec = layout_.controls[row];
+    const ControlSpec& described = layout_.controls[row];
     const auto id = static_cast<ControlId>(row);
-    std::unique_ptr<ChildControl> control =
-        createControl(hwnd_, kFirstControlId + id, spec, scaleForDpi(spec.place, dpi), font_);
+    std::unique_ptr<ChildControl> control = createControl(hwnd_, kFirstControlId + id, described,
+                                                          scaleForDpi(described.place, dpi), font_);
     if (control == nullptr) return false;
-    control->onEvent = [this, id, kind = spec.kind] {
+    control->onEvent = [this, id, kind = described.kind] {
       if (kind == ControlKind::kButton) events_->clicked(id);
       if (kind == ControlKind::kEdit) events_->textChanged(id);
       if (kind == ControlKind::kSlider) events_->positionChanged(id);

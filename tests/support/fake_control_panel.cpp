@@ -7,8 +7,8 @@
 namespace autoplayer::testing {
 
 FakeControlPanel::FakeControlPanel(std::span<const ControlSpec> table) : table_(table) {
-  for (const ControlSpec& spec : table)
-    state_.push_back({spec.text, spec.enabled, spec.checked, spec.slider.position});
+  for (const ControlSpec& row : table)
+    state_.push_back({row.text, row.enabled, row.checked, row.slider.position});
 }
 
 std::size_t FakeControlPanel::at(ControlId control) const {

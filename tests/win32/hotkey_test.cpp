@@ -138,8 +138,8 @@ TEST(Hotkeys, WindowIsSubclassedOnceForAllItsHotkeys) {
 TEST(Hotkeys, LabelTurnsTheFeedbackMessageIntoItsEvent) {
   RecordingWindow parent(hidden());
   Label label;
-  const ControlSpec spec{.kind = ControlKind::kLabel, .place = {10, 10, 56, 32}, .border = true};
-  ASSERT_TRUE(label.create(parent.hwnd(), 101, spec, spec.place,
+  const ControlSpec control{.kind = ControlKind::kLabel, .place = {10, 10, 56, 32}, .border = true};
+  ASSERT_TRUE(label.create(parent.hwnd(), 101, control, control.place,
                            static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
   std::vector<std::pair<std::int32_t, std::int32_t>> raised;
   label.onFeedback = [&](std::int32_t id, std::int32_t extra) { raised.emplace_back(id, extra); };
