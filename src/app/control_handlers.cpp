@@ -151,6 +151,7 @@ void ControlWindowHandlers::startRun() {
   if (!panel_.setTimerPeriod(period)) {
     // No ticks would come: the same, rather than a caption that claims a run.
     panel_.setCaption(kTimerFailedCaption);
+    state_.plan = PlannedOrder{};
     return;
   }
   state_.guardedWindow = state_.gameWindow;
