@@ -34,14 +34,23 @@ bool BitmapImage::create(int width, int height, int depth) {
 }
 
 bool BitmapImage::loadFromBmp(const ByteString& bytes) {
-  // Checked before the old picture goes, so loading an image's own fileImage() works.
+  // Checked before anything is copied or the old picture goes (loading an image's own
+  // fileImage() works): bytes that are no picture cost no copy.
+  if (!bmp::readLayout(bytes)) {
+    clear();
+    return false;
+  }
+  return loadFromBmp(ByteString(bytes));
+}
+
+bool BitmapImage::loadFromBmp(ByteString&& bytes) {
   const std::optional<bmp::Layout> layout = bmp::readLayout(bytes);
   if (!layout) {
     clear();
     return false;
   }
   layout_ = *layout;
-  file_ = bytes;
+  file_ = std::move(bytes);
   return true;
 }
 

@@ -21,6 +21,9 @@ class BitmapImage {
   // Replaces the picture with the one in `bytes`. Anything that is not a complete uncompressed
   // BMP file image of a supported depth leaves the object without a picture.
   bool loadFromBmp(const ByteString& bytes);
+  // The same, keeping the bytes themselves instead of a copy: a snapshot is megabytes, and fresh
+  // memory for a copy costs milliseconds in page faults.
+  bool loadFromBmp(ByteString&& bytes);
   void clear();
 
   bool hasPicture() const;
