@@ -107,15 +107,9 @@ void ControlWindowHandlers::onTestClicked() {
 }
 
 void ControlWindowHandlers::toggleAutoPlay(std::int32_t id, std::int32_t /*extra*/) {
-  // A minimised game has a black snapshot and a rectangle far off-screen: reading it would
-  // invent a board (and might learn a black cell as the empty picture for the whole run), and
-  // its clicks would land in a screen corner. Leave the model alone and do not start.
-  const WindowHandle game = platform_.desktop.findWindow(kGameTitle);
-  const bool minimised = game != 0 && platform_.desktop.isMinimised(game);
-  if (!minimised) {
-    captureGameWindow(state_, platform_.desktop);
-    analyseBoard(state_);
-  }
+  // A minimised game is left unread, and a run on it does not start: its clicks would land in
+  // a screen corner.
+  const bool minimised = !readGameBoard(state_, platform_.desktop);
   if (id != state_.hotkeyId) return;
 
   if (panel_.timerPeriod() != 0) {

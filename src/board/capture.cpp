@@ -1,6 +1,8 @@
 // Capture of the game window: the one place where the auto-player looks at the screen.
 #include "board/capture.h"
 
+#include "board/classification.h"
+
 namespace autoplayer {
 
 void captureGameWindow(ProgramState& state, Desktop& desktop) {
@@ -11,6 +13,14 @@ void captureGameWindow(ProgramState& state, Desktop& desktop) {
   state.screenImage.loadFromBmp(desktop.snapshot(state.gameWindow));
   // Type numbers start again from 1 for every new snapshot.
   state.typeCounter = 0;
+}
+
+bool readGameBoard(ProgramState& state, Desktop& desktop) {
+  const WindowHandle game = desktop.findWindow(kGameTitle);
+  if (game != 0 && desktop.isMinimised(game)) return false;
+  captureGameWindow(state, desktop);
+  analyseBoard(state);
+  return true;
 }
 
 }  // namespace autoplayer

@@ -12,4 +12,10 @@ inline constexpr const char* kGameTitle = "Vellomark";
 // screenImage and resets typeCounter.
 void captureGameWindow(ProgramState& state, Desktop& desktop);
 
+// What an F4 press reads: the capture, analysed into the board. A minimised game window is not
+// read at all, and the answer is false: its snapshot is black and its rectangle far off-screen,
+// so reading it would invent a board (and might learn a black cell as the empty-cell picture for
+// the whole run).
+bool readGameBoard(ProgramState& state, Desktop& desktop);
+
 }  // namespace autoplayer

@@ -24,14 +24,11 @@ InspectOutcome failure(int status, std::string message) {
 // Where the picture F4 would read comes from; captures it unless the game is minimised.
 PictureSource captureAsF4Does(ProgramState& state, Desktop& desktop) {
   PictureSource source;
-  const WindowHandle game = desktop.findWindow(kGameTitle);
-  if (game != 0 && desktop.isMinimised(game)) {
+  if (!readGameBoard(state, desktop)) {
     source.kind = PictureSource::kMinimisedWindow;
-    if (GameRect rect; desktop.windowRect(game, rect)) source.rect = rect;
+    if (GameRect rect; desktop.windowRect(desktop.findWindow(kGameTitle), rect)) source.rect = rect;
     return source;
   }
-  captureGameWindow(state, desktop);
-  analyseBoard(state);
   if (state.gameWindow == 0) return source;  // whole screen
   source.kind = PictureSource::kWindow;
   if (GameRect rect; desktop.windowRect(state.gameWindow, rect)) source.rect = rect;
