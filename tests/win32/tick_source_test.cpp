@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "gui_test_support.h"
 #include "win32/desktop.h"
@@ -62,17 +63,44 @@ TEST(TickSources, RestartingDropsTheOldStartsTicks) {
   EXPECT_EQ(ticks, 0);
 }
 
+// The tick messages waiting in this thread's queue, taken out undispatched.
+std::vector<MSG> takeWaitingTicks() {
+  std::vector<MSG> ticks;
+  MSG message;
+  while (PeekMessageW(&message, nullptr, WM_APP, 0xBFFF, PM_REMOVE)) ticks.push_back(message);
+  return ticks;
+}
+
+bool aTickIsWaiting() {
+  MSG message;
+  return PeekMessageW(&message, nullptr, WM_APP, 0xBFFF, PM_NOREMOVE) != 0;
+}
+
+bool aTickWaitsWithin(int milliseconds) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  while (!aTickIsWaiting()) {
+    if (GetTickCount64() >= end) return false;
+    Sleep(1);
+  }
+  return true;
+}
+
 TEST(TickSources, ASlowHandlerMakesTicksCoalesceInsteadOfPilingUp) {
+  constexpr int kPeriod = 200;
   auto source = std::make_unique<HighResolutionTickSource>();
   int ticks = 0;
   source->onTick = [&] { ++ticks; };
-  source->start(1);
-  Sleep(200);  // about 200 periods pass without a message being handled
-  pumpPending();
-  // The pending tick, the one owed for the periods missed meanwhile, and at most one more whose
-  // period ends while the queue is drained: not one per missed period.
-  EXPECT_GE(ticks, 2);
-  EXPECT_LE(ticks, 3);
+  source->start(kPeriod);
+  // The thread stalls: the first tick waits, then three more periods pass unhandled.
+  ASSERT_TRUE(aTickWaitsWithin(5000));
+  Sleep(3 * kPeriod + kPeriod / 2);
+  const std::vector<MSG> waiting = takeWaitingTicks();
+  ASSERT_EQ(waiting.size(), 1u) << "one message per missed period";
+  DispatchMessageW(&waiting.front());
+  EXPECT_EQ(ticks, 1);
+  // The missed periods are owed one tick, there as the first is done rather than a period later.
+  // (A few milliseconds' grace: the timer's own thread may post it instead, just then.)
+  EXPECT_TRUE(aTickWaitsWithin(10));
   source->stop();
 }
 
