@@ -17,8 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "autoplay/pair_search.h"
-#include "planner/occupancy_grid.h"
+#include "link/occupancy_grid.h"
+#include "planner/pairings.h"
+#include "planner/position_table.h"
 
 namespace autoplayer {
 namespace {
@@ -26,85 +27,12 @@ namespace {
 constexpr int kMaxTiles = TileBoard::kCells;
 // Types of more tiles than this are never taken whole by the safe-move rules nor checked for a
 // pairing: the enumeration grows too fast, and leaving a safe move out costs speed, not answers.
-constexpr int kMatchedTypeLimit = 8;
+constexpr int kMatchedTypeLimit = kPairingTiles;
 // The clock is read once per this many positions.
 constexpr std::int64_t kClockInterval = 16;
 // Most boards fall to the first dive of the search, where probing every pair before deciding
 // would cost more than it saves; the boards that do not are the ones where probing pays.
 constexpr std::int64_t kProbeAfterNodes = 50;
-
-// A set of tiles, by tile index.
-struct TileSet {
-  std::array<std::uint64_t, (kMaxTiles + 63) / 64> words{};
-  void flip(int i) { words[i / 64] ^= std::uint64_t{1} << (i % 64); }
-  bool operator==(const TileSet&) const = default;
-};
-
-std::uint64_t splitMix(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return z ^ (z >> 31);
-}
-
-// Positions already searched, each as the tiles left and the pairs ruled out among them
-// (packed pair codes, sorted), both compared in full.
-class PositionTable {
- public:
-  using RuledOut = std::vector<std::uint16_t>;
-
-  PositionTable() : slots_(1 << 10) {}
-
-  bool contains(std::uint64_t hash, const TileSet& tiles, const RuledOut& ruledOut) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      const Slot& s = slots_[i];
-      if (s.hash == 0) return false;
-      if (s.hash == (hash | 1) && same(s, tiles, ruledOut)) return true;
-    }
-  }
-
-  void insert(std::uint64_t hash, const TileSet& tiles, const RuledOut& ruledOut) {
-    if (contains(hash, tiles, ruledOut)) return;
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    const Slot slot{hash | 1, tiles, static_cast<std::uint32_t>(ruledOut_.size()),
-                    static_cast<std::uint32_t>(ruledOut.size())};
-    ruledOut_.insert(ruledOut_.end(), ruledOut.begin(), ruledOut.end());
-    place(slot);
-    ++count_;
-  }
-
- private:
-  struct Slot {
-    std::uint64_t hash = 0;  // 0: free; stored hashes have the low bit set
-    TileSet tiles;
-    std::uint32_t ruledOutAt = 0;  // into ruledOut_
-    std::uint32_t ruledOutCount = 0;
-  };
-
-  bool same(const Slot& s, const TileSet& tiles, const RuledOut& ruledOut) const {
-    return s.tiles == tiles && s.ruledOutCount == ruledOut.size() &&
-           std::equal(ruledOut.begin(), ruledOut.end(), ruledOut_.begin() + s.ruledOutAt);
-  }
-
-  void place(const Slot& slot) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].hash != 0) i = (i + 1) & mask;
-    slots_[i] = slot;
-  }
-
-  void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& s : old)
-      if (s.hash != 0) place(s);
-  }
-
-  std::vector<Slot> slots_;
-  RuledOut ruledOut_;
-  std::size_t count_ = 0;
-};
 
 struct Move {
   int a;  // tile indices, a < b, so a is the earlier cell in row-major order
@@ -129,7 +57,7 @@ struct Decision {
 class Search {
  public:
   Search(const TileBoard& board, const PlanBudget& budget, Clock& clock)
-      : budget_(budget), clock_(clock), startMs_(clock.milliseconds()), board_(board) {
+      : budget_(budget), clock_(clock), startMs_(clock.milliseconds()) {
     std::map<std::int32_t, int> typeIndex;
     std::uint64_t seed = 0x5eed;
     for (int n = 1; n <= TileBoard::kCells; ++n) {
@@ -142,7 +70,7 @@ class Search {
       typeOf_.push_back(it->second);
       zobrist_.push_back(splitMix(seed));
       typeTiles_[it->second].push_back(tile);
-      grid_.fill(points_.back().x, points_.back().y);
+      grid_.occupy(points_.back().x, points_.back().y);
       left_.flip(tile);
       hash_ ^= zobrist_.back();
     }
@@ -167,14 +95,14 @@ class Search {
     if (everyTypeEven && searchFrom(nullptr, 0)) {
       plan.verdict = PlanVerdict::kCleared;
       plan.pairs = pairsOf(path_);
-    } else if (!outOfBudget_) {
-      plan.verdict = PlanVerdict::kNotClearable;
-      clearing_ = false;
-      searchFrom(nullptr, 0);
-      if (!outOfBudget_) plan.mostPairsRemovable = static_cast<int>(longest_.size());
-      plan.pairs = continuedInRowMajorOrder(longest_);
     } else {
-      plan.pairs = continuedInRowMajorOrder(longest_);
+      if (!outOfBudget_) {
+        plan.verdict = PlanVerdict::kNotClearable;
+        clearing_ = false;
+        searchFrom(nullptr, 0);
+        if (!outOfBudget_) plan.mostPairsRemovable = static_cast<int>(longest_.size());
+      }
+      plan.pairs = pairsOf(longest_);
     }
     plan.nodes = nodes_;
     return plan;
@@ -204,7 +132,7 @@ class Search {
     removed_[tile] = 1;
     --alive_[typeOf_[tile]];
     --remaining_;
-    grid_.empty(points_[tile].x, points_[tile].y);
+    grid_.vacate(points_[tile].x, points_[tile].y);
     left_.flip(tile);
     hash_ ^= zobrist_[tile];
   }
@@ -213,7 +141,7 @@ class Search {
     removed_[tile] = 0;
     ++alive_[typeOf_[tile]];
     ++remaining_;
-    grid_.fill(points_[tile].x, points_[tile].y);
+    grid_.occupy(points_[tile].x, points_[tile].y);
     left_.flip(tile);
     hash_ ^= zobrist_[tile];
   }
@@ -274,46 +202,6 @@ class Search {
 
   // ---- the rules --------------------------------------------------------------------------------
 
-  // Pairings of a few tiles, numbered 0..k-1, with `edges[i]` the bit set of the tiles i may be
-  // paired with, and a pairing as a bit set of pairs (bit i * 8 + j for i < j). Finds one, in
-  // `pairing`, or returns false.
-  static bool findPairing(const std::array<std::uint8_t, kMatchedTypeLimit>& edges,
-                          std::uint32_t left, std::uint64_t used, std::uint64_t& pairing) {
-    if (left == 0) {
-      pairing = used;
-      return true;
-    }
-    const int i = std::countr_zero(left);
-    for (std::uint32_t options = edges[i] & left; options != 0; options &= options - 1) {
-      const int j = std::countr_zero(options);
-      if (findPairing(edges, left & ~(1u << i) & ~(1u << j),
-                      used | std::uint64_t{1} << (i * kMatchedTypeLimit + j), pairing))
-        return true;
-    }
-    return false;
-  }
-
-  // The pairs that every pairing by `edges` uses, narrowed into `common` (which starts as all
-  // pairs); `any` tells whether there is a pairing at all. Returns false to stop early, once no
-  // pair is common to the pairings seen.
-  static bool commonPairs(const std::array<std::uint8_t, kMatchedTypeLimit>& edges,
-                          std::uint32_t left, std::uint64_t used, std::uint64_t& common,
-                          bool& any) {
-    if (left == 0) {
-      common &= used;
-      any = true;
-      return common != 0;
-    }
-    const int i = std::countr_zero(left);
-    for (std::uint32_t options = edges[i] & left; options != 0; options &= options - 1) {
-      const int j = std::countr_zero(options);
-      if (!commonPairs(edges, left & ~(1u << i) & ~(1u << j),
-                       used | std::uint64_t{1} << (i * kMatchedTypeLimit + j), common, any))
-        return false;
-    }
-    return true;
-  }
-
   // Plays safe moves until none is left; false when, clearing, some type can no longer be
   // paired off at all.
   //
@@ -336,8 +224,8 @@ class Search {
         int k = 0;
         for (int tile : typeTiles_[type])
           if (!removed_[tile]) tiles[k++] = tile;
-        std::array<std::uint8_t, kMatchedTypeLimit> allowed{};
-        std::array<std::uint8_t, kMatchedTypeLimit> linking{};
+        PairingGraph allowed{};
+        PairingGraph linking{};
         bool anyForbidden = false;
         for (int i = 0; i < k; ++i) {
           for (int j = i + 1; j < k; ++j) {
@@ -354,25 +242,22 @@ class Search {
           }
         }
         const std::uint32_t all = (1u << k) - 1u;
-        std::uint64_t pairing = 0;
-        if (findPairing(linking, all, 0, pairing)) {
-          for (; pairing != 0; pairing &= pairing - 1) {
-            const int bit = std::countr_zero(pairing);
-            play(Move{tiles[bit / kMatchedTypeLimit], tiles[bit % kMatchedTypeLimit]});
+        if (const std::optional<PairSet> pairing = findPairing(linking, all)) {
+          for (PairSet p = *pairing; p != 0; p &= p - 1) {
+            const int bit = std::countr_zero(p);
+            play(Move{tiles[firstTileOf(bit)], tiles[secondTileOf(bit)]});
           }
           again = true;
           continue;
         }
         // Without a pair ruled out, every pair of four tiles or more is avoided by some pairing.
         if (!clearing_ || (!anyForbidden && k > 2)) continue;
-        std::uint64_t common = ~std::uint64_t{0};
-        bool any = false;
-        commonPairs(allowed, all, 0, common, any);
-        if (!any) return false;
-        for (; common != 0; common &= common - 1) {
-          const int bit = std::countr_zero(common);
-          const int i = bit / kMatchedTypeLimit;
-          const int j = bit % kMatchedTypeLimit;
+        const std::optional<PairSet> common = commonPairs(allowed, all);
+        if (!common) return false;
+        for (PairSet c = *common; c != 0; c &= c - 1) {
+          const int bit = std::countr_zero(c);
+          const int i = firstTileOf(bit);
+          const int j = secondTileOf(bit);
           if ((linking[i] >> j & 1u) == 0) continue;
           play(Move{tiles[i], tiles[j]});
           again = true;
@@ -402,7 +287,7 @@ class Search {
       out.partner[tile] = static_cast<std::int16_t>(partner);
       out.order[out.found++] = static_cast<std::int16_t>(tile);
       ++countGone[typeOf_[tile]];
-      relaxed.empty(points_[tile].x, points_[tile].y);
+      relaxed.vacate(points_[tile].x, points_[tile].y);
     };
     auto canPair = [&](int a, int b) {
       return a != b && !removed_[b] && !isForbidden(a, b) && relaxed.links(points_[a], points_[b]);
@@ -597,21 +482,9 @@ class Search {
     return pairs;
   }
 
-  std::vector<TilePair> continuedInRowMajorOrder(const std::vector<Move>& moves) const {
-    std::vector<TilePair> pairs = pairsOf(moves);
-    TileBoard board = board_;
-    for (const TilePair& p : pairs) board.at(p.first).typeId = board.at(p.second).typeId = 0;
-    while (const std::optional<TilePair> next = firstLinkablePair(board)) {
-      pairs.push_back(*next);
-      board.at(next->first).typeId = board.at(next->second).typeId = 0;
-    }
-    return pairs;
-  }
-
   const PlanBudget budget_;
   Clock& clock_;
   const std::int64_t startMs_;
-  const TileBoard& board_;
   std::int64_t nodes_ = 0;
   bool outOfBudget_ = false;
   bool clearing_ = true;  // false: looking for the most pairs of a board that cannot be cleared

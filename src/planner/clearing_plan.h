@@ -25,18 +25,15 @@ struct PlanBudget {
   std::int64_t milliseconds;  // by the Clock handed to planClearing
 };
 
-// What a run plans with, on the GUI thread as it starts. On random boards of 144 to 176 tiles,
-// 4 of a type, all but about one board in ten thousand are decided within 20,000 positions,
-// and 99 in a hundred within a few hundred. 20,000 positions take 0.5 to 0.8 s on a shared
-// 2-core machine, so the node limit is what normally ends a long search, and the time limit
-// only steps in on a slower or busier machine.
+// What a run plans with, on the GUI thread as it starts: the node limit normally ends a long
+// search, and the time limit only steps in on a slower or busier machine (figures in the README).
 inline constexpr PlanBudget kDefaultPlanBudget{20'000, 1'000};
 
 struct ClearingPlan {
   PlanVerdict verdict = PlanVerdict::kUndecided;
   // The order to play, each pair with its earlier cell in row-major order first. Unless the
-  // verdict is kCleared it is the longest order the search found, continued with row-major play
-  // until nothing links.
+  // verdict is kCleared it is the longest order the search found; a run goes on from its end in
+  // row-major order, as it does whenever its plan gives it no pair.
   std::vector<TilePair> pairs;
   // kNotClearable: the most pairs any order removes, when the search for it finished within the
   // budget; -1 otherwise.

@@ -49,13 +49,7 @@ inline ::testing::AssertionResult playsLegally(TileBoard& board,
 
 // The pairs row-major play takes from `board` until nothing links.
 inline std::vector<TilePair> rowMajorPlay(TileBoard board) {
-  std::vector<TilePair> pairs;
-  while (const std::optional<TilePair> p = firstLinkablePair(board)) {
-    pairs.push_back(*p);
-    board.at(p->first).typeId = 0;
-    board.at(p->second).typeId = 0;
-  }
-  return pairs;
+  return playRowMajorOrder(board);
 }
 
 }  // namespace autoplayer::testing

@@ -1,5 +1,4 @@
-// The clearing planner: legal plans, the verdicts against exhaustive search, the budgets, and
-// the link rule it runs on.
+// The clearing planner: legal plans, the verdicts against exhaustive search and the budgets.
 #include "planner/clearing_plan.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +10,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "planner/occupancy_grid.h"
 #include "planner/plan_replay.h"
 #include "support/board_text.h"
 #include "support/random_board.h"
+#include "support/stepping_clock.h"
 
 namespace autoplayer {
 namespace {
@@ -24,82 +23,14 @@ using testing::boardToText;
 using testing::playsLegally;
 using testing::randomBoard;
 using testing::rowMajorPlay;
+using testing::SteppingClock;
 using testing::tilesLeft;
-
-// Time that moves on by `step` every time it is read; with a step of 0 it stands still, and
-// only the node budget can stop a search.
-class FakeClock : public Clock {
- public:
-  explicit FakeClock(std::int64_t step) : step_(step) {}
-  std::int64_t milliseconds() override {
-    ++reads;
-    return now_ += step_;
-  }
-  int reads = 0;
-
- private:
-  std::int64_t step_;
-  std::int64_t now_ = 1000;
-};
 
 constexpr PlanBudget kNoTimeLimit{2'000'000, 1'000'000'000};
 
 ClearingPlan plan(const TileBoard& board, const PlanBudget& budget = kNoTimeLimit) {
-  FakeClock clock(0);
+  SteppingClock clock(0);
   return planClearing(board, budget, clock);
-}
-
-// ---- the link rule on bit masks -----------------------------------------------------------------
-
-void expectSameLinksAsCanLink(const TileBoard& board, const OccupancyGrid& grid, int& linking,
-                              int& apart) {
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
-    if (board.cell(n).typeId == 0) continue;
-    for (int m = n + 1; m <= TileBoard::kCells; ++m) {
-      if (board.cell(m).typeId == 0) continue;
-      const TilePoint a = TileBoard::pointOf(n);
-      const TilePoint b = TileBoard::pointOf(m);
-      const bool expected = canLink(board, a, b);
-      ASSERT_EQ(grid.links(a, b), expected)
-          << "A=(" << a.x << "," << a.y << ") B=(" << b.x << "," << b.y << ")\n"
-          << boardToText(board);
-      ASSERT_EQ(grid.links(b, a), expected);
-      ++(expected ? linking : apart);
-    }
-  }
-}
-
-TEST(OccupancyGrid, LinksExactlyAsCanLinkDoes) {
-  int linking = 0;
-  int apart = 0;
-  for (const double fill : {0.1, 0.35, 0.6, 0.8, 0.95}) {
-    std::mt19937 random(static_cast<std::uint32_t>(fill * 1000));
-    std::uniform_real_distribution<double> coin(0.0, 1.0);
-    for (int round = 0; round < 12; ++round) {
-      TileBoard board;
-      for (int n = 1; n <= TileBoard::kCells; ++n) board.cell(n).typeId = coin(random) < fill;
-      OccupancyGrid grid(board);
-      ASSERT_NO_FATAL_FAILURE(expectSameLinksAsCanLink(board, grid, linking, apart));
-      // The search keeps its grid up to date a cell at a time, emptying cells as it plays and
-      // filling them again as it takes moves back.
-      std::vector<int> emptied;
-      for (int n = 1; n <= TileBoard::kCells; ++n) {
-        if (board.cell(n).typeId == 0 || coin(random) < 0.5) continue;
-        board.cell(n).typeId = 0;
-        grid.empty(TileBoard::pointOf(n).x, TileBoard::pointOf(n).y);
-        emptied.push_back(n);
-      }
-      ASSERT_NO_FATAL_FAILURE(expectSameLinksAsCanLink(board, grid, linking, apart));
-      for (int n : emptied) {
-        if (coin(random) < 0.5) continue;
-        board.cell(n).typeId = 1;
-        grid.fill(TileBoard::pointOf(n).x, TileBoard::pointOf(n).y);
-      }
-      ASSERT_NO_FATAL_FAILURE(expectSameLinksAsCanLink(board, grid, linking, apart));
-    }
-  }
-  EXPECT_GT(linking, 10000);
-  EXPECT_GT(apart, 10000);
 }
 
 // ---- fixtures -----------------------------------------------------------------------------------
@@ -290,7 +221,6 @@ TEST(PlanClearing, PlansAreLegalAndKeepTheirVerdict) {
         EXPECT_EQ(tilesLeft(played), 0);
         continue;
       }
-      EXPECT_FALSE(firstLinkablePair(played).has_value()) << "the plan stops while pairs link";
       if (p.verdict == PlanVerdict::kUndecided) continue;
       // Row-major play is one order of play: where it clears, the board is clearable.
       const std::size_t byRowMajor = rowMajorPlay(board).size();
@@ -298,6 +228,7 @@ TEST(PlanClearing, PlansAreLegalAndKeepTheirVerdict) {
       if (p.mostPairsRemovable >= 0) {
         EXPECT_EQ(static_cast<int>(p.pairs.size()), p.mostPairsRemovable);
         EXPECT_GE(p.pairs.size(), byRowMajor);
+        EXPECT_FALSE(firstLinkablePair(played).has_value()) << "the most pairs, and one more";
       }
     }
   }
@@ -367,45 +298,54 @@ TEST(PlanBudget, NodeBudgetStopsTheSearchWithALegalPlan) {
   EXPECT_EQ(p.mostPairsRemovable, -1);
   TileBoard played = board;
   ASSERT_TRUE(playsLegally(played, p.pairs));
-  EXPECT_FALSE(firstLinkablePair(played).has_value()) << "row-major play was not carried through";
   EXPECT_NE(plan(board).verdict, PlanVerdict::kUndecided) << "a bigger budget decides the board";
 }
 
-TEST(PlanBudget, WithoutNodesThePlanIsRowMajorPlay) {
+TEST(PlanBudget, WithoutNodesThereIsNoPlan) {
   const TileBoard board = boardNeedingALongSearch();
   const ClearingPlan p = plan(board, PlanBudget{0, 1'000'000'000});
   EXPECT_EQ(p.verdict, PlanVerdict::kUndecided);
   EXPECT_EQ(p.nodes, 0);
-  EXPECT_EQ(p.pairs, rowMajorPlay(board));
+  EXPECT_TRUE(p.pairs.empty());
 }
 
 TEST(PlanBudget, TimeBudgetStopsTheSearch) {
   const TileBoard board = boardNeedingALongSearch();
   constexpr PlanBudget kBudget{100'000, 20};
-  FakeClock standing(0);
+  SteppingClock standing(0);
   const ClearingPlan untimed = planClearing(board, kBudget, standing);
   ASSERT_NE(untimed.verdict, PlanVerdict::kUndecided) << "the node budget alone decides it";
 
   // 10 ms a reading: the budget runs out at the second reading after the start.
-  FakeClock clock(10);
+  SteppingClock clock(10);
   const ClearingPlan p = planClearing(board, kBudget, clock);
   EXPECT_EQ(p.verdict, PlanVerdict::kUndecided);
   EXPECT_LT(p.nodes, untimed.nodes);
   EXPECT_GE(clock.reads, 3);
   TileBoard played = board;
   ASSERT_TRUE(playsLegally(played, p.pairs));
-  EXPECT_FALSE(firstLinkablePair(played).has_value());
 }
 
-TEST(PlanClearing, SameBoardAndNodeBudgetGiveTheSamePlan) {
+// The plan follows from the board's tiles and the node budget alone: not from the clock while its
+// limit is far off, not from the cell images, and not from anything an earlier search left
+// behind.
+TEST(PlanClearing, ThePlanDependsOnlyOnTheTilesAndTheNodeBudget) {
   const TileBoard hard = boardNeedingALongSearch();
   for (const auto& [board, nodes] :
        {std::pair{hard, kSmallNodeBudget}, std::pair{hard, kNoTimeLimit.nodes},
         std::pair{randomBoard(144, 4, 3), kNoTimeLimit.nodes},
         std::pair{randomBoard(176, 4, 3), kNoTimeLimit.nodes}}) {
-    const ClearingPlan first = plan(board, PlanBudget{nodes, 1'000'000'000});
-    FakeClock otherClock(1);
-    const ClearingPlan second = planClearing(board, PlanBudget{nodes, 1'000'000'000}, otherClock);
+    const PlanBudget budget{nodes, 1'000'000'000};
+    const ClearingPlan first = plan(board, budget);
+    // Other searches in between, of other boards and of this one.
+    plan(randomBoard(160, 4, 11));
+    plan(board, PlanBudget{nodes / 2, 1'000'000'000});
+    TileBoard pictured = board;
+    for (int n = 1; n <= TileBoard::kCells; ++n)
+      pictured.cell(n).image = ByteString(8, static_cast<std::uint8_t>(n));
+    SteppingClock movingClock(1);
+    const ClearingPlan second = planClearing(pictured, budget, movingClock);
+    EXPECT_GT(movingClock.reads, 1);
     EXPECT_EQ(first.verdict, second.verdict);
     EXPECT_EQ(first.pairs, second.pairs);
     EXPECT_EQ(first.nodes, second.nodes);

@@ -1,5 +1,5 @@
 // The end-to-end board where row-major play dead-ends: the facts its comment states, checked on
-// the file itself.
+// the file itself as the stand-in game reads it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,44 +7,29 @@
 #include <sstream>
 #include <string>
 
+#include "board_file.h"
 #include "planner/clearing_plan.h"
 #include "planner/plan_replay.h"
-#include "platform/clock.h"
+#include "support/stepping_clock.h"
 
 namespace autoplayer {
 namespace {
 
 using testing::playsLegally;
 using testing::rowMajorPlay;
+using testing::SteppingClock;
 using testing::tilesLeft;
 
-// A board file: 11 lines of 19 whitespace-separated numbers, 0 for an empty cell; blank lines
-// and lines starting with '#' are skipped.
-::testing::AssertionResult readBoardFile(const std::string& path, TileBoard& board) {
-  std::ifstream file(path);
-  if (!file) return ::testing::AssertionFailure() << "cannot open " << path;
-  int y = 0;
-  for (std::string line; std::getline(file, line);) {
-    std::string first;
-    if (!(std::istringstream(line) >> first) || first.front() == '#') continue;
-    if (++y > TileBoard::kRows) return ::testing::AssertionFailure() << "more than 11 rows";
-    std::istringstream words(line);
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
-      int type = -1;
-      if (!(words >> type) || type < 0 || type > 99)
-        return ::testing::AssertionFailure() << "row " << y << ": bad number at column " << x;
-      board.at({x, y}).typeId = type;
-    }
-    if (std::string rest; words >> rest)
-      return ::testing::AssertionFailure() << "row " << y << ": more than 19 numbers";
-  }
-  if (y != TileBoard::kRows) return ::testing::AssertionFailure() << y << " rows";
-  return ::testing::AssertionSuccess();
-}
-
 TEST(RowMajorDeadEndBoard, StrandsRowMajorPlayButIsCleared) {
+  std::ifstream file(std::string(AUTOPLAYER_E2E_BOARDS) + "/row_major_dead_end.txt");
+  ASSERT_TRUE(file) << "cannot open the board file";
+  std::ostringstream text;
+  text << file.rdbuf();
+  const standin::BoardParse parsed = standin::parseBoardText(text.str());
+  ASSERT_TRUE(parsed.ok) << parsed.error;
   TileBoard board;
-  ASSERT_TRUE(readBoardFile(std::string(AUTOPLAYER_E2E_BOARDS) + "/row_major_dead_end.txt", board));
+  for (int n = 1; n <= TileBoard::kCells; ++n)
+    board.cell(n).typeId = parsed.board.at(standin::cellAtIndex(n - 1));
 
   std::map<std::int32_t, int> perType;
   for (int n = 1; n <= TileBoard::kCells; ++n)
@@ -57,7 +42,8 @@ TEST(RowMajorDeadEndBoard, StrandsRowMajorPlayButIsCleared) {
   ASSERT_TRUE(playsLegally(byRowMajor, rowMajorPlay(board)));
   EXPECT_EQ(tilesLeft(byRowMajor), 50);
 
-  SteadyClock clock;
+  // A standing clock: only the node budget can end the search, on any machine.
+  SteppingClock clock(0);
   const ClearingPlan plan = planClearing(board, kDefaultPlanBudget, clock);
   EXPECT_EQ(plan.verdict, PlanVerdict::kCleared);
   TileBoard played = board;

@@ -1,5 +1,5 @@
 // The link rule on bit masks, for searches that ask it thousands of times a position. It answers
-// exactly as canLink does on the same board; the planner tests hold the two side by side.
+// exactly as canLink does on the same board; its tests hold the two side by side.
 #pragma once
 
 #include <algorithm>
@@ -20,18 +20,18 @@ class OccupancyGrid {
   explicit OccupancyGrid(const TileBoard& board) {
     for (int y = 1; y <= TileBoard::kRows; ++y)
       for (int x = 1; x <= TileBoard::kColumns; ++x)
-        if (!board.isEmpty(x, y)) fill(x, y);
+        if (!board.isEmpty(x, y)) occupy(x, y);
   }
 
-  void fill(int x, int y) {
+  // A tile is put on the cell, or taken off it.
+  void occupy(int x, int y) {
     rows_[y - 1] |= 1u << (x - 1);
     columns_[x - 1] |= 1u << (y - 1);
   }
-  void empty(int x, int y) {
+  void vacate(int x, int y) {
     rows_[y - 1] &= ~(1u << (x - 1));
     columns_[x - 1] &= ~(1u << (y - 1));
   }
-  bool filled(int x, int y) const { return (rows_[y - 1] >> (x - 1) & 1u) != 0; }
 
   // A path of at most two turns through empty cells joins A and B. The cells of A and B
   // themselves are never looked at, so either may already be empty.
