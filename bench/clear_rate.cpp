@@ -5,7 +5,8 @@
 // Every board holds 4 tiles of each type (size / 4 types) on cells drawn uniformly from the 209:
 // board i of a size shuffles the cell numbers with std::mt19937 seeded from the size and i, and
 // the first `size` cells get the tiles, each 4 in a row of the shuffle of one type. Each plan
-// is replayed under canLink before it counts. --nodes and --ms replace the default plan budget.
+// is replayed under canLink, and continued in row-major order as a run continues it, before it
+// counts. --nodes and --ms replace the default plan budget.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,14 +41,12 @@ bool isEmpty(const TileBoard& board) {
 }
 
 bool rowMajorClears(TileBoard board) {
-  while (const std::optional<TilePair> pair = firstLinkablePair(board)) {
-    board.at(pair->first).typeId = 0;
-    board.at(pair->second).typeId = 0;
-  }
+  playRowMajorOrder(board);
   return isEmpty(board);
 }
 
-// Replays the plan with the link rule itself; false when a pair is not a legal move at its turn.
+// Replays the plan with the link rule itself, then goes on in row-major order as a run does;
+// false when a pair of the plan is not a legal move at its turn.
 bool replays(TileBoard board, const std::vector<TilePair>& pairs, bool& empties) {
   for (const TilePair& p : pairs) {
     const std::int32_t type = board.at(p.first).typeId;
@@ -57,6 +56,7 @@ bool replays(TileBoard board, const std::vector<TilePair>& pairs, bool& empties)
     board.at(p.first).typeId = 0;
     board.at(p.second).typeId = 0;
   }
+  playRowMajorOrder(board);
   empties = isEmpty(board);
   return true;
 }

@@ -27,4 +27,14 @@ std::optional<TilePair> firstLinkablePair(const TileBoard& board) {
   return std::nullopt;
 }
 
+std::vector<TilePair> playRowMajorOrder(TileBoard& board) {
+  std::vector<TilePair> played;
+  while (const std::optional<TilePair> pair = firstLinkablePair(board)) {
+    board.at(pair->first).typeId = 0;
+    board.at(pair->second).typeId = 0;
+    played.push_back(*pair);
+  }
+  return played;
+}
+
 }  // namespace autoplayer

@@ -16,4 +16,9 @@ bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<
 // first such partner in row-major order; nothing when no pair links.
 std::optional<TilePair> firstLinkablePair(const TileBoard& board);
 
+// Row-major play until nothing links, as a run's ticks play the board: the first linkable pair
+// is played again and again, its cells emptied on `board` each time. The pairs, in the order
+// played; `board` is left as the play leaves it.
+std::vector<TilePair> playRowMajorOrder(TileBoard& board);
+
 }  // namespace autoplayer

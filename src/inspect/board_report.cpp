@@ -159,15 +159,10 @@ BoardFindings examineBoard(const TileBoard& board) {
   }
 
   findings.nextPair = firstLinkablePair(board);
-  // The model a run keeps: a played pair's cells become empty and the search starts again.
   // Only the types are copied: the cell images play no part in the search.
   TileBoard played;
   for (int n = 1; n <= TileBoard::kCells; ++n) played.cell(n).typeId = board.cell(n).typeId;
-  for (auto pair = findings.nextPair; pair; pair = firstLinkablePair(played)) {
-    played.at(pair->first).typeId = 0;
-    played.at(pair->second).typeId = 0;
-    ++findings.rowMajorPairs;
-  }
+  findings.rowMajorPairs = static_cast<int>(playRowMajorOrder(played).size());
   findings.rowMajorTilesLeft = findings.tiles - 2 * findings.rowMajorPairs;
   return findings;
 }
