@@ -2,28 +2,22 @@
 // so that the program still starts on systems without them.
 #include "win32/coordinate_space.h"
 
+#include "win32/user32_functions.h"
+
 namespace autoplayer::win32 {
 namespace {
 
-using GetWindowContext = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
-using SetThreadContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
-
 struct AwarenessFunctions {
-  GetWindowContext windowContext = nullptr;
-  SetThreadContext setThreadContext = nullptr;
+  decltype(GetWindowDpiAwarenessContext)* windowContext =
+      optionalUser32Function<decltype(GetWindowDpiAwarenessContext)>(
+          "GetWindowDpiAwarenessContext");
+  decltype(SetThreadDpiAwarenessContext)* setThreadContext =
+      optionalUser32Function<decltype(SetThreadDpiAwarenessContext)>(
+          "SetThreadDpiAwarenessContext");
 };
 
 const AwarenessFunctions& awarenessFunctions() {
-  static const AwarenessFunctions functions = [] {
-    AwarenessFunctions f;
-    if (const HMODULE user32 = GetModuleHandleW(L"user32.dll")) {
-      f.windowContext = reinterpret_cast<GetWindowContext>(
-          reinterpret_cast<void*>(GetProcAddress(user32, "GetWindowDpiAwarenessContext")));
-      f.setThreadContext = reinterpret_cast<SetThreadContext>(
-          reinterpret_cast<void*>(GetProcAddress(user32, "SetThreadDpiAwarenessContext")));
-    }
-    return f;
-  }();
+  static const AwarenessFunctions functions;
   return functions;
 }
 

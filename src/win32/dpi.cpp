@@ -1,49 +1,9 @@
 // Scaling by DPI, and the DPI functions of Windows 10 1607 and later found at run time.
 #include "win32/dpi.h"
 
-#include <cstdint>
+#include "win32/user32_functions.h"
 
 namespace autoplayer::win32 {
-
-int scaleRounded(int value, int numerator, int denominator) {
-  if (denominator <= 0) return value;
-  // Twice the quotient, so that adding or taking away one denominator before halving rounds
-  // halves away from zero in integer arithmetic; 64 bits keep the product exact.
-  const std::int64_t twice = 2 * static_cast<std::int64_t>(value) * numerator;
-  const std::int64_t rounded =
-      (twice >= 0 ? twice + denominator : twice - denominator) / (2 * std::int64_t{denominator});
-  return static_cast<int>(rounded);
-}
-
-int scaleForDpi(int value, int dpi) {
-  return scaleRounded(value, dpi, kBaseDpi);
-}
-
-Place scaleForDpi(const Place& place, int dpi) {
-  const int left = scaleForDpi(place.x, dpi);
-  const int top = scaleForDpi(place.y, dpi);
-  const int right = scaleForDpi(place.x + place.width, dpi);
-  const int bottom = scaleForDpi(place.y + place.height, dpi);
-  return Place{left, top, right - left, bottom - top};
-}
-
-int fontHeightForDpi(int height, int fromDpi, int toDpi) {
-  return scaleRounded(height, toDpi, fromDpi);
-}
-
-namespace {
-
-// A user32 function by name, or null where this Windows does not have it.
-template <class Function>
-Function* user32Function(const char* name) {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (user32 == nullptr) return nullptr;
-  // GetProcAddress answers one generic function type; going through void (*)(), which GCC takes
-  // as "any function", keeps -Wcast-function-type quiet about the cast to the real one.
-  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
-}
-
-}  // namespace
 
 int screenDpi() {
   const HDC screen = GetDC(nullptr);
@@ -53,7 +13,8 @@ int screenDpi() {
 }
 
 int systemDpi() {
-  static const auto getDpiForSystem = user32Function<decltype(GetDpiForSystem)>("GetDpiForSystem");
+  static const auto getDpiForSystem =
+      optionalUser32Function<decltype(GetDpiForSystem)>("GetDpiForSystem");
   if (getDpiForSystem != nullptr) {
     const UINT dpi = getDpiForSystem();
     if (dpi > 0) return static_cast<int>(dpi);
@@ -62,7 +23,8 @@ int systemDpi() {
 }
 
 int windowDpi(HWND window) {
-  static const auto getDpiForWindow = user32Function<decltype(GetDpiForWindow)>("GetDpiForWindow");
+  static const auto getDpiForWindow =
+      optionalUser32Function<decltype(GetDpiForWindow)>("GetDpiForWindow");
   if (getDpiForWindow != nullptr) {
     const UINT dpi = getDpiForWindow(window);
     if (dpi > 0) return static_cast<int>(dpi);
@@ -72,7 +34,7 @@ int windowDpi(HWND window) {
 
 void adjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi) {
   static const auto adjustForDpi =
-      user32Function<decltype(AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
+      optionalUser32Function<decltype(AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
   if (adjustForDpi != nullptr &&
       adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi)) != FALSE)
     return;
