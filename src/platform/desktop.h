@@ -14,14 +14,19 @@ namespace autoplayer {
 // for a snapshot, the whole primary screen.
 using WindowHandle = std::int32_t;
 
-// A window's outer rectangle in screen pixels, as GetWindowRect fills it.
-struct GameRect {
+// A rectangle in screen pixels: a screen, all monitors together, or a window's outer rectangle.
+// Left and top lie inside it, right and bottom just outside.
+struct ScreenRect {
   std::int32_t left = 0;
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
-  bool operator==(const GameRect&) const = default;
+  bool operator==(const ScreenRect&) const = default;
 };
+
+// A window's outer rectangle in screen pixels, as GetWindowRect fills it; the game window's is
+// the program's gameRect.
+using GameRect = ScreenRect;
 
 // Screen coordinates belong to a coordinate space, named by a window: on a scaled display a
 // window that is not aware of the scaling sees a scaled desktop, in which its rectangle, its own
@@ -45,10 +50,10 @@ class Desktop {
   // cannot be taken.
   virtual ByteString snapshot(WindowHandle window) = 0;
   // The primary screen's rectangle, (0, 0) to its width and height: a snapshot of 0.
-  virtual GameRect screenRect() = 0;
+  virtual ScreenRect screenRect() = 0;
   // All monitors together, in the given space; monitors left of or above the primary one have
   // negative coordinates.
-  virtual GameRect virtualScreenRect(CoordinateSpace space) = 0;
+  virtual ScreenRect virtualScreenRect(CoordinateSpace space) = 0;
 };
 
 class Mouse {

@@ -8,7 +8,7 @@
 namespace autoplayer {
 
 // Whether (x, y) lies inside the rectangle (right and bottom edges excluded).
-constexpr bool contains(const GameRect& r, int x, int y) {
+constexpr bool contains(const ScreenRect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 

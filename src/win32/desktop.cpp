@@ -156,16 +156,16 @@ ByteString Win32Desktop::snapshot(WindowHandle window) {
   return out;
 }
 
-GameRect Win32Desktop::screenRect() {
-  return GameRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+ScreenRect Win32Desktop::screenRect() {
+  return ScreenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-GameRect Win32Desktop::virtualScreenRect(CoordinateSpace space) {
+ScreenRect Win32Desktop::virtualScreenRect(CoordinateSpace space) {
   const ScopedCoordinateSpace scope(toHwnd(space));
   const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
   const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  return GameRect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                  top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  return ScreenRect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                    top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 void Win32Desktop::setCursorPos(CoordinateSpace space, int x, int y) {
@@ -179,7 +179,7 @@ void Win32Desktop::leftClick(CoordinateSpace space, int x, int y) {
   // deliver the click where the cursor was before SetCursorPos took effect.
   SetCursorPos(x, y);
   // Across every monitor, so that a game on any of them is clicked where it is.
-  const GameRect desk = virtualScreenRect(space);
+  const ScreenRect desk = virtualScreenRect(space);
   const int width = desk.right - desk.left;
   const int height = desk.bottom - desk.top;
   if (width <= 0 || height <= 0 || !contains(desk, x, y)) return;

@@ -12,8 +12,8 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
   bool isMinimised(WindowHandle window) override;
   bool runsElevated(WindowHandle window) override;
   ByteString snapshot(WindowHandle window) override;
-  GameRect screenRect() override;
-  GameRect virtualScreenRect(CoordinateSpace space) override;
+  ScreenRect screenRect() override;
+  ScreenRect virtualScreenRect(CoordinateSpace space) override;
 
   void setCursorPos(CoordinateSpace space, int x, int y) override;
   void leftClick(CoordinateSpace space, int x, int y) override;

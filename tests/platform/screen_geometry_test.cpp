@@ -37,7 +37,7 @@ TEST(AbsoluteMouseCoordinate, LandsOnEveryPixelOfTheVirtualDesktop) {
 }
 
 TEST(Contains, RightAndBottomEdgesAreOutside) {
-  const GameRect desk{-1920, -200, 1280, 1024};
+  const ScreenRect desk{-1920, -200, 1280, 1024};
   EXPECT_TRUE(contains(desk, -1920, -200));
   EXPECT_TRUE(contains(desk, 1279, 1023));
   EXPECT_FALSE(contains(desk, 1280, 500));

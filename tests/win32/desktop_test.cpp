@@ -179,7 +179,7 @@ TEST(Snapshot, HandleZeroIsTheWholePrimaryScreen) {
   ASSERT_GE(bmp.size(), 54u);
   EXPECT_EQ(static_cast<int>(read32(bmp, 18)), width);
   EXPECT_EQ(static_cast<int>(read32(bmp, 22)), height);
-  EXPECT_EQ(desktop.screenRect(), (GameRect{0, 0, width, height}));
+  EXPECT_EQ(desktop.screenRect(), (ScreenRect{0, 0, width, height}));
   const POINT client = window.clientOrigin();
   EXPECT_EQ(pixelAt(bmp, client.x + 22, client.y + 32), RGB(255, 255, 0));
   EXPECT_EQ(pixelAt(bmp, client.x + 40, client.y + 40), RGB(0, 90, 255));
