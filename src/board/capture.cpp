@@ -4,23 +4,30 @@
 #include "board/classification.h"
 
 namespace autoplayer {
+namespace {
 
-void captureGameWindow(ProgramState& state, Desktop& desktop) {
+void captureWindow(ProgramState& state, Desktop& desktop, WindowHandle window) {
   // A missing window is not an error: handle 0 snapshots the whole screen, and the analysis
   // reads the cells relative to its top-left corner. A failed snapshot is empty, so the load
   // fails and screenImage is left without a picture.
-  state.gameWindow = desktop.findWindow(kGameTitle);
-  state.screenImage.loadFromBmp(desktop.snapshot(state.gameWindow));
+  state.gameWindow = window;
+  state.screenImage.loadFromBmp(desktop.snapshot(window));
   // Type numbers start again from 1 for every new snapshot.
   state.typeCounter = 0;
 }
 
-bool readGameBoard(ProgramState& state, Desktop& desktop) {
+}  // namespace
+
+void captureGameWindow(ProgramState& state, Desktop& desktop) {
+  captureWindow(state, desktop, desktop.findWindow(kGameTitle));
+}
+
+BoardRead readGameBoard(ProgramState& state, Desktop& desktop) {
   const WindowHandle game = desktop.findWindow(kGameTitle);
-  if (game != 0 && desktop.isMinimised(game)) return false;
-  captureGameWindow(state, desktop);
+  if (game != 0 && desktop.isMinimised(game)) return BoardRead{BoardRead::kMinimisedGame, game};
+  captureWindow(state, desktop, game);
   analyseBoard(state);
-  return true;
+  return BoardRead{game != 0 ? BoardRead::kGameWindow : BoardRead::kWholeScreen, game};
 }
 
 }  // namespace autoplayer

@@ -12,10 +12,20 @@ inline constexpr const char* kGameTitle = "Vellomark";
 // screenImage and resets typeCounter.
 void captureGameWindow(ProgramState& state, Desktop& desktop);
 
-// What an F4 press reads: the capture, analysed into the board. A minimised game window is not
-// read at all, and the answer is false: its snapshot is black and its rectangle far off-screen,
-// so reading it would invent a board (and might learn a black cell as the empty-cell picture for
-// the whole run).
-bool readGameBoard(ProgramState& state, Desktop& desktop);
+// What an F4 press read.
+struct BoardRead {
+  enum Kind {
+    kGameWindow,     // the game window, captured and analysed
+    kWholeScreen,    // no window has the title: the whole screen, captured and analysed
+    kMinimisedGame,  // the game window is minimised: nothing was read
+  } kind = kWholeScreen;
+  WindowHandle window = 0;  // the game window found, 0 for none
+};
+
+// What an F4 press reads: the capture, analysed into the board, with the game window looked up
+// once. A minimised game window is not read at all: its snapshot is black and its rectangle far
+// off-screen, so reading it would invent a board (and might learn a black cell as the
+// empty-cell picture for the whole run).
+BoardRead readGameBoard(ProgramState& state, Desktop& desktop);
 
 }  // namespace autoplayer

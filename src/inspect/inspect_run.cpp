@@ -24,14 +24,18 @@ InspectOutcome failure(int status, std::string message) {
 // Where the picture F4 would read comes from; captures it unless the game is minimised.
 PictureSource captureAsF4Does(ProgramState& state, Desktop& desktop) {
   PictureSource source;
-  if (!readGameBoard(state, desktop)) {
-    source.kind = PictureSource::kMinimisedWindow;
-    if (GameRect rect; desktop.windowRect(desktop.findWindow(kGameTitle), rect)) source.rect = rect;
-    return source;
+  const BoardRead read = readGameBoard(state, desktop);
+  switch (read.kind) {
+    case BoardRead::kWholeScreen:
+      return source;
+    case BoardRead::kGameWindow:
+      source.kind = PictureSource::kWindow;
+      break;
+    case BoardRead::kMinimisedGame:
+      source.kind = PictureSource::kMinimisedWindow;
+      break;
   }
-  if (state.gameWindow == 0) return source;  // whole screen
-  source.kind = PictureSource::kWindow;
-  if (GameRect rect; desktop.windowRect(state.gameWindow, rect)) source.rect = rect;
+  if (GameRect rect; desktop.windowRect(read.window, rect)) source.rect = rect;
   return source;
 }
 

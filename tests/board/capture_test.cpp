@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/board_pixels.h"
+#include "support/board_text.h"
 #include "support/fake_desktop.h"
 
 namespace autoplayer {
@@ -84,6 +86,43 @@ TEST(CaptureGameWindow, TwoCapturesInARowLeaveTheCounterAtZero) {
   captureGameWindow(*state, desktop);
   EXPECT_EQ(state->typeCounter, 0);
   EXPECT_EQ(desktop.snapshots, 2);
+}
+
+// What an F4 press reads: the game window, the whole screen, or nothing for a minimised game;
+// the window is looked up once either way.
+TEST(ReadGameBoard, SaysWhatItReadAndLooksTheWindowUpOnce) {
+  struct Case {
+    const char* name;
+    bool gameShown;
+    bool minimised;
+    BoardRead::Kind kind;
+    int snapshots;
+    int tilesRead;
+  };
+  const Case cases[] = {
+      {"game window", true, false, BoardRead::kGameWindow, 1, 2},
+      {"whole screen", false, false, BoardRead::kWholeScreen, 1, 0},
+      {"minimised game", true, true, BoardRead::kMinimisedGame, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDesktop desktop;
+    WindowHandle game = 0;
+    if (c.gameShown) {
+      game = desktop.addWindow(testing::titledWindow(
+          "Vellomark", {100, 50, 900, 650}, testing::boardPixels(testing::boardFromText({"AA"}))));
+      desktop.window(game)->minimised = c.minimised;
+    }
+    auto state = createProgramState();
+    const BoardRead read = readGameBoard(*state, desktop);
+    EXPECT_EQ(read.kind, c.kind);
+    EXPECT_EQ(read.window, game);
+    EXPECT_EQ(desktop.lookups, 1);
+    EXPECT_EQ(desktop.snapshots, c.snapshots);
+    int tiles = 0;
+    for (int n = 1; n <= TileBoard::kCells; ++n) tiles += state->board.cell(n).typeId != 0;
+    EXPECT_EQ(tiles, c.tilesRead);
+  }
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST_F(InspectRun, DoesNotReadAMinimisedGame) {
 
   EXPECT_EQ(outcome.exitStatus, kInspectNoBoard);
   EXPECT_EQ(desktop.snapshots, 0);
+  EXPECT_EQ(desktop.lookups, 1);
   EXPECT_EQ(files.text("out/board.txt"),
             "source: window \"Vellomark\", left -32000, top -32000, right -31840, bottom -31972, "
             "minimised\n"
@@ -267,37 +268,47 @@ TEST_F(InspectRun, ThePlannerIsAskedAboutTheAnalysedBoard) {
   EXPECT_TRUE(hasLine(files.text("empty/board.txt"), "planner: not run"));
 }
 
-TEST(InspectCommandLine, ABadCommandLineGetsTheUsageAndTouchesNothing) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"--inspect", "out", "--from"}, {"out"}}) {
+// What the program does with its arguments: the usage for what it does not understand (and
+// nothing read or written), the usage for --help, an inspection for --inspect.
+TEST(InspectCommandLine, DispatchesOnItsArguments) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitStatus;
+    bool usageOnOutput;  // the usage on standard output, as asked for
+    bool usageOnError;   // a complaint and the usage on standard error
+    int snapshots;
+    const char* written;  // the report written, if any
+  };
+  const Case cases[] = {
+      {{"--bogus"}, kInspectUsage, false, true, 0, nullptr},
+      {{"--inspect", "out", "--from"}, kInspectUsage, false, true, 0, nullptr},
+      {{"out"}, kInspectUsage, false, true, 0, nullptr},
+      {{"--help"}, 0, true, false, 0, nullptr},
+      {{"--inspect", "dir"}, kInspectBoardRead, false, false, 1, "dir/board.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
     FakeDesktop desktop;
+    desktop.addWindow(titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(kBoard))));
     FakeFiles files;
-    const InspectOutcome outcome = runCommandLine(arguments, desktop, files);
-    EXPECT_EQ(outcome.exitStatus, kInspectUsage);
-    EXPECT_TRUE(outcome.errors.starts_with("autoplayer: ")) << outcome.errors;
-    EXPECT_TRUE(outcome.errors.ends_with(usageLine())) << outcome.errors;
-    EXPECT_EQ(outcome.output, "");
-    EXPECT_EQ(desktop.snapshots, 0);
-    EXPECT_TRUE(files.directories.empty());
+    const InspectOutcome outcome = runCommandLine(c.arguments, desktop, files);
+    EXPECT_EQ(outcome.exitStatus, c.exitStatus);
+    if (c.usageOnOutput) {
+      EXPECT_EQ(outcome.output, usageLine());
+    }
+    if (c.usageOnError) {
+      EXPECT_EQ(outcome.output, "");
+      EXPECT_TRUE(outcome.errors.starts_with("autoplayer: ")) << outcome.errors;
+      EXPECT_TRUE(outcome.errors.ends_with(usageLine())) << outcome.errors;
+    }
+    EXPECT_EQ(desktop.snapshots, c.snapshots);
+    if (c.written != nullptr) {
+      EXPECT_TRUE(files.files.contains(c.written));
+    } else {
+      EXPECT_TRUE(files.directories.empty());
+      EXPECT_TRUE(files.files.empty());
+    }
   }
-}
-
-TEST(InspectCommandLine, HelpPrintsTheUsage) {
-  FakeDesktop desktop;
-  FakeFiles files;
-  const InspectOutcome outcome = runCommandLine({"--help"}, desktop, files);
-  EXPECT_EQ(outcome.exitStatus, 0);
-  EXPECT_EQ(outcome.output, usageLine());
-  EXPECT_EQ(desktop.snapshots, 0);
-}
-
-TEST(InspectCommandLine, InspectReadsTheBoard) {
-  FakeDesktop desktop;
-  desktop.addWindow(titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(kBoard))));
-  FakeFiles files;
-  const InspectOutcome outcome = runCommandLine({"--inspect", "dir"}, desktop, files);
-  EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
-  EXPECT_TRUE(files.files.contains("dir/board.txt"));
 }
 
 }  // namespace

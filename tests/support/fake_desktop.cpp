@@ -42,6 +42,7 @@ void FakeDesktop::removeWindow(WindowHandle handle) {
 }
 
 WindowHandle FakeDesktop::findWindow(const std::string& title) {
+  ++lookups;
   for (const FakeWindow& w : windows_)
     if (w.title == title) return w.handle;
   return 0;

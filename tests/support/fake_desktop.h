@@ -52,8 +52,8 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   bool isMinimised(WindowHandle window) override;
   bool runsElevated(WindowHandle window) override;
   ByteString snapshot(WindowHandle window) override;
-  GameRect screenRect() override { return screen; }
-  GameRect virtualScreenRect(CoordinateSpace) override { return monitors; }
+  ScreenRect screenRect() override { return screen; }
+  ScreenRect virtualScreenRect(CoordinateSpace) override { return monitors; }
 
   void setCursorPos(CoordinateSpace space, int x, int y) override {
     events.push_back({DesktopEvent::kCursor, x, y, space});
@@ -70,11 +70,12 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   // The screen points that were clicked, in order.
   std::vector<std::pair<int, int>> clicks() const;
 
-  GameRect screen{0, 0, 1280, 1024};  // the primary monitor
-  GameRect monitors = screen;         // all of them
-  PixelSource screenPixels;           // null: black
+  ScreenRect screen{0, 0, 1280, 1024};  // the primary monitor
+  ScreenRect monitors = screen;         // all of them
+  PixelSource screenPixels;             // null: black
   std::vector<DesktopEvent> events;
   int snapshots = 0;
+  int lookups = 0;  // findWindow calls
   std::int64_t now = 0;
   Platform platform;
 
