@@ -64,8 +64,8 @@ void ControlWindowHandlers::positionChanged(ControlId slider) {
   if (slider == control("滑块条1")) onSliderPositionChanged();
 }
 
-void ControlWindowHandlers::hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) {
-  if (label == control("标签1")) toggleAutoPlay(id, extra);
+void ControlWindowHandlers::hotkeyFeedback(ControlId label, std::int32_t id) {
+  if (label == control("标签1")) toggleAutoPlay(id);
 }
 
 void ControlWindowHandlers::timerTick() {
@@ -73,11 +73,11 @@ void ControlWindowHandlers::timerTick() {
     case TickOutcome::kClickedPair:
       break;
     case TickOutcome::kNothingLinkable:
-      if (panel_.isChecked(control("选择框1"))) autoStop();
+      if (panel_.isChecked(control("选择框1"))) stopRun(stoppedCaption());
       break;
     case TickOutcome::kLeftTheGame:
       // Clicking on would hit whatever window now lies under the cells.
-      autoStop();
+      stopRun(stoppedCaption());
       break;
   }
 }
@@ -106,14 +106,14 @@ void ControlWindowHandlers::onTestClicked() {
   }
 }
 
-void ControlWindowHandlers::toggleAutoPlay(std::int32_t id, std::int32_t /*extra*/) {
+void ControlWindowHandlers::toggleAutoPlay(std::int32_t id) {
   // A minimised game is left unread, and a run on it does not start: its clicks would land in
   // a screen corner.
-  const bool minimised = !readGameBoard(state_, platform_.desktop);
+  const bool minimised = readGameBoard(state_, platform_.desktop).kind == BoardRead::kMinimisedGame;
   if (id != state_.hotkeyId) return;
 
   if (panel_.timerPeriod() != 0) {
-    stopRun();
+    stopRun(stoppedCaption());
   } else if (minimised) {
     panel_.setCaption(kMinimisedCaption);
   } else {
@@ -163,27 +163,16 @@ void ControlWindowHandlers::planRun() {
   state_.plan.provenNotClearable = plan.verdict == PlanVerdict::kNotClearable;
 }
 
-void ControlWindowHandlers::stopRun() {
-  setSpeedControlsEnabled(true);
-  panel_.setCaption(stoppedCaption());
-  panel_.setTimerPeriod(0);
-  endRun();
-}
-
-void ControlWindowHandlers::autoStop() {
+void ControlWindowHandlers::stopRun(const char* caption) {
   panel_.setTimerPeriod(0);
   setSpeedControlsEnabled(true);
-  panel_.setCaption(stoppedCaption());
-  endRun();
+  panel_.setCaption(caption);
+  state_.guardedWindow = 0;
+  state_.plan = PlannedOrder{};
 }
 
 const char* ControlWindowHandlers::stoppedCaption() const {
   return state_.plan.provenNotClearable ? kStoppedNotClearableCaption : kStoppedCaption;
-}
-
-void ControlWindowHandlers::endRun() {
-  state_.guardedWindow = 0;
-  state_.plan = PlannedOrder{};
 }
 
 void ControlWindowHandlers::setSpeedControlsEnabled(bool enabled) {

@@ -18,11 +18,11 @@ class ControlWindowHandlers : public PanelEvents {
   void clicked(ControlId button) override;          // 按钮3, 按钮7, 按钮2, 按钮1
   void textChanged(ControlId edit) override;        // 编辑框2
   void positionChanged(ControlId slider) override;  // 滑块条1
-  void hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) override;  // 标签1
-  void timerTick() override;                                                           // 时钟1
+  void hotkeyFeedback(ControlId label, std::int32_t id) override;  // 标签1
+  void timerTick() override;                                       // 时钟1
 
   // F4: re-reads the board, then starts auto-play if it was stopped or stops it if it was running.
-  void toggleAutoPlay(std::int32_t id, std::int32_t extra);
+  void toggleAutoPlay(std::int32_t id);
 
  private:
   void onSpeedTextChanged();
@@ -33,11 +33,11 @@ class ControlWindowHandlers : public PanelEvents {
   void startRun();
   // With the planning box checked, the order the run will play; otherwise none.
   void planRun();
-  void stopRun();
-  // Ends a run the way the auto-stop does: timer stopped, speed controls enabled, caption.
-  void autoStop();
+  // Ends a run however it ends (F4, the auto-stop, the guard): the timer stopped, the speed
+  // controls enabled, `caption` shown, and nothing of the run kept.
+  void stopRun(const char* caption);
+  // "Stopped", and why the board was left unfinished when the run knows.
   const char* stoppedCaption() const;
-  void endRun();
   void setSpeedControlsEnabled(bool enabled);
 
   ProgramState& state_;

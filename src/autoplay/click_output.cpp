@@ -14,12 +14,11 @@ void clickCell(const GameRect& gameRect, CoordinateSpace space, Mouse& mouse, Ti
   mouse.leftClick(space, point.x, point.y);
 }
 
-bool clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
+void clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
                TilePoint b) {
   clickCell(gameRect, space, platform.mouse, a);
   platform.sleeper.sleep(kPairPauseMs);
   clickCell(gameRect, space, platform.mouse, b);
-  return true;
 }
 
 }  // namespace autoplayer

@@ -18,8 +18,8 @@ inline constexpr int kPairPauseMs = 10;
 ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p);
 // Cells are clicked relative to gameRect, in the coordinate space gameRect was read in.
 void clickCell(const GameRect& gameRect, CoordinateSpace space, Mouse& mouse, TilePoint p);
-// Clicks a, pauses 10 ms, clicks b. Always true.
-bool clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
+// Clicks a, pauses 10 ms, clicks b.
+void clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
                TilePoint b);
 
 }  // namespace autoplayer

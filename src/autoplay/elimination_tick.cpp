@@ -17,7 +17,7 @@ bool pairStaysInGame(const ProgramState& state, Desktop& desktop, TilePoint a, T
   if (state.guardedWindow == 0) return true;
   GameRect now;
   if (!desktop.windowRect(state.guardedWindow, now) || !(now == state.gameRect)) return false;
-  const GameRect desk = desktop.virtualScreenRect(state.guardedWindow);
+  const ScreenRect desk = desktop.virtualScreenRect(state.guardedWindow);
   for (TilePoint cell : {a, b}) {
     const ScreenPoint p = screenPointOf(state.gameRect, cell);
     if (!contains(now, p.x, p.y) || !contains(desk, p.x, p.y)) return false;

@@ -4,23 +4,28 @@
 #include "planner/clearing_plan.h"
 
 namespace autoplayer {
+namespace {
+
+const char* wordsFor(PlanVerdict verdict) {
+  switch (verdict) {
+    case PlanVerdict::kCleared:
+      return "cleared";
+    case PlanVerdict::kNotClearable:
+      return "not clearable";
+    case PlanVerdict::kUndecided:
+      break;
+  }
+  return "undecided within the budget";
+}
+
+}  // namespace
 
 PlannerHook clearingPlanner(Clock& clock) {
   return [&clock](const TileBoard& board) -> std::optional<PlannerVerdict> {
     const ClearingPlan plan = planClearing(board, kDefaultPlanBudget, clock);
-    switch (plan.verdict) {
-      case PlanVerdict::kCleared:
-        return PlannerVerdict{"cleared", plan.pairs.size()};
-      case PlanVerdict::kNotClearable:
-        // The most pairs any order removes, when the search got that far; else its best order.
-        return PlannerVerdict{"not clearable",
-                              plan.mostPairsRemovable >= 0
-                                  ? static_cast<std::size_t>(plan.mostPairsRemovable)
-                                  : plan.pairs.size()};
-      case PlanVerdict::kUndecided:
-        return PlannerVerdict{"undecided within the budget", plan.pairs.size()};
-    }
-    return std::nullopt;
+    // The plan's length is the most pairs any order removes where the search proved it, and the
+    // longest order it found otherwise.
+    return PlannerVerdict{wordsFor(plan.verdict), plan.pairs.size()};
   };
 }
 

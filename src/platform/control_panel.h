@@ -70,8 +70,9 @@ class PanelEvents {
   virtual void clicked(ControlId button) = 0;
   virtual void textChanged(ControlId edit) = 0;
   virtual void positionChanged(ControlId slider) = 0;
-  // A hotkey registered with this label as its feedback target was pressed.
-  virtual void hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) = 0;
+  // A hotkey registered with this label as its feedback target was pressed; `id` is the
+  // hotkey's identifier.
+  virtual void hotkeyFeedback(ControlId label, std::int32_t id) = 0;
   virtual void timerTick() = 0;
 };
 

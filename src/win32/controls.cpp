@@ -188,8 +188,7 @@ LRESULT CALLBACK Label::subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
                                      UINT_PTR, DWORD_PTR self) {
   auto* label = reinterpret_cast<Label*>(self);
   if (message == kHotkeyFeedbackMessage) {
-    if (label->onFeedback)
-      label->onFeedback(static_cast<std::int32_t>(wParam), static_cast<std::int32_t>(lParam));
+    if (label->onFeedback) label->onFeedback(static_cast<std::int32_t>(wParam));
     return 0;
   }
   if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, subclassProc, 0);

@@ -81,12 +81,12 @@ class CheckBox : public ChildControl {
 };
 
 // A label can be the feedback window of a hotkey: it turns the hotkey's feedback message into
-// onFeedback(identifier, extra).
+// onFeedback(identifier); the message's lParam carries nothing.
 class Label : public ChildControl {
  public:
   ~Label() override;
   bool create(HWND parent, int id, const ControlSpec& control, const Place& place, HFONT font);
-  std::function<void(std::int32_t id, std::int32_t extra)> onFeedback;
+  std::function<void(std::int32_t id)> onFeedback;
 
  private:
   static LRESULT CALLBACK subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,

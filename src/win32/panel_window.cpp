@@ -165,9 +165,7 @@ bool PanelWindow::onCreate() {
       if (kind == ControlKind::kSlider) events_->positionChanged(id);
     };
     if (auto* label = dynamic_cast<Label*>(control.get()))
-      label->onFeedback = [this, id](std::int32_t hotkey, std::int32_t extra) {
-        events_->hotkeyFeedback(id, hotkey, extra);
-      };
+      label->onFeedback = [this, id](std::int32_t hotkey) { events_->hotkeyFeedback(id, hotkey); };
     controls_.push_back(std::move(control));
   }
   const SIZE size = outerSizeForDpi(dpi);

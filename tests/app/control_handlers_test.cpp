@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/captions.h"
 #include "app/control_table.h"
 #include "support/board_pixels.h"
@@ -29,12 +34,20 @@ constexpr ControlId k滑块条1 = control("滑块条1");
 const std::vector<std::string> kStartLog = {
     "period 1000",     "disable 按钮3",   "disable 编辑框1",         "disable 编辑框2",
     "disable 滑块条1", "disable 选择框2", "caption 已经开始自动点击"};
-const std::vector<std::string> kStopLog = {
-    "enable 按钮3",   "enable 编辑框1",           "enable 编辑框2", "enable 滑块条1",
-    "enable 选择框2", "caption 已经停止自动点击", "period 0"};
-const std::vector<std::string> kAutoStopLog = {
-    "period 0",       "enable 按钮3",   "enable 编辑框1",          "enable 编辑框2",
-    "enable 滑块条1", "enable 选择框2", "caption 已经停止自动点击"};
+
+// A stop, however the run ended: the timer stopped, the four speed controls and the planning box
+// enabled, the caption; each once and nothing else, in whatever order.
+::testing::AssertionResult stoppedWith(const std::vector<std::string>& log,
+                                       const std::string& caption) {
+  const std::multiset<std::string> expected = {
+      "period 0",       "enable 按钮3",   "enable 编辑框1",    "enable 编辑框2",
+      "enable 滑块条1", "enable 选择框2", "caption " + caption};
+  if (std::multiset<std::string>(log.begin(), log.end()) == expected)
+    return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure() << "the panel saw:";
+  for (const std::string& entry : log) failure << "\n  " << entry;
+  return failure;
+}
 
 class Handlers : public ::testing::Test {
  protected:
@@ -97,7 +110,7 @@ TEST_F(Handlers, TickBeforeAnyBoardWasReadClicksNothingAndAutoStops) {
   panel.log.clear();
   handlers.timerTick();
   EXPECT_TRUE(desktop.events.empty());
-  EXPECT_EQ(panel.log, kAutoStopLog);
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
 }
 
 TEST_F(Handlers, CreationReadsTheScreenOnceButKeepsNothingOfIt) {
@@ -134,7 +147,7 @@ class Toggle : public Handlers {
   }
   void press(std::int32_t id = 33001) {
     panel.log.clear();
-    handlers.hotkeyFeedback(control("标签1"), id, 0);
+    handlers.hotkeyFeedback(control("标签1"), id);
   }
   void tick() {
     panel.log.clear();
@@ -170,7 +183,7 @@ TEST_F(Toggle, SecondPressRereadsTheBoardAndStops) {
   state.board.cell(1).typeId = 0;  // the model moved on while playing
   desktop.snapshots = 0;
   press();
-  EXPECT_EQ(panel.log, kStopLog);
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
   EXPECT_EQ(desktop.snapshots, 1);
   EXPECT_EQ(state.board.typeAt(1, 1), 1);
   EXPECT_EQ(state.guardedWindow, 0);
@@ -186,7 +199,7 @@ TEST_F(Toggle, TicksPlayTheBoardThenTheAutoStopEndsTheRun) {
   }
   EXPECT_EQ(desktop.clicks(), expected);
   tick();
-  EXPECT_EQ(panel.log, kAutoStopLog);
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
   EXPECT_EQ(desktop.clicks().size(), expected.size());
 }
 
@@ -268,7 +281,7 @@ TEST_F(Toggle, MinimisedGameIsNeitherReadNorStarted) {
   desktop.window(game)->minimised = true;
   const std::string model = modelText();
   press();
-  EXPECT_EQ(panel.log, kStopLog);
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
   EXPECT_EQ(modelText(), model);
 }
 
@@ -390,7 +403,7 @@ TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {
   desktop.window(game)->rect = {300, 50, 1100, 650};
   tick();
   EXPECT_EQ(desktop.clicks().size(), 2u);
-  EXPECT_EQ(panel.log, kAutoStopLog);
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
   EXPECT_EQ(state.guardedWindow, 0);
 }
 

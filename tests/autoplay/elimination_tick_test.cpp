@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "support/board_pixels.h"
 #include "support/board_text.h"
 #include "support/fake_desktop.h"
 #include "support/reference_link.h"
@@ -19,16 +20,23 @@ using testing::boardToText;
 using testing::FakeDesktop;
 
 using Clicks = std::vector<std::pair<int, int>>;
-
-// The click point of cell (x, y) for a game window whose rectangle starts at (100, 50).
-std::pair<int, int> clickPoint(TilePoint p) {
-  return {100 + 31 * p.x - 2, 50 + 34 * p.y + 163};
-}
+using Cells = std::vector<TilePoint>;
+constexpr TilePoint kNoCell{0, 0};
 
 class Tick : public ::testing::Test {
  protected:
   void SetUp() override { state.gameRect = {100, 50, 900, 650}; }
   TickOutcome tick() { return eliminateOnePair(state, desktop.platform); }
+
+  // The cells whose pictures the clicks landed on, in order, for the game window at gameRect;
+  // kNoCell for a click beside every picture.
+  Cells cellsClicked() const {
+    Cells cells;
+    for (const auto& [x, y] : desktop.clicks())
+      cells.push_back(testing::cellPictureAt(x - state.gameRect.left, y - state.gameRect.top)
+                          .value_or(kNoCell));
+    return cells;
+  }
 
   ProgramState state;
   FakeDesktop desktop;
@@ -53,7 +61,7 @@ TEST_P(FirstPair, IsClickedAndCleared) {
   const TileBoard before = state.board;
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   const PairCase& c = GetParam();
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint(c.first), clickPoint(c.second)}));
+  EXPECT_EQ(cellsClicked(), (Cells{c.first, c.second}));
   TileBoard expected = before;
   expected.at(c.first).typeId = 0;
   expected.at(c.second).typeId = 0;
@@ -81,8 +89,7 @@ TEST_F(Tick, PlannedPairsArePlayedInTheirOrder) {
   state.plan.pairs = {{{4, 1}, {5, 1}}, {{1, 1}, {2, 1}}};
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({4, 1}), clickPoint({5, 1}), clickPoint({1, 1}),
-                                      clickPoint({2, 1})}));
+  EXPECT_EQ(cellsClicked(), (Cells{{4, 1}, {5, 1}, {1, 1}, {2, 1}}));
   EXPECT_EQ(tick(), TickOutcome::kNothingLinkable);
 }
 
@@ -91,7 +98,7 @@ TEST_F(Tick, PlannedPairThatNoLongerLinksLeavesTheTickToTheRowMajorRule) {
   state.board = boardFromText({"A#A", "###", "BB"});
   state.plan.pairs = {{{1, 1}, {3, 1}}};
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 3}), clickPoint({2, 3})}));
+  EXPECT_EQ(cellsClicked(), (Cells{{1, 3}, {2, 3}}));
   EXPECT_EQ(state.plan.next, 0u);
 }
 
@@ -99,7 +106,7 @@ TEST_F(Tick, PlannedPairsWhoseTilesAreGoneArePassedOver) {
   state.board = boardFromText({"..CC"});
   state.plan.pairs = {{{1, 1}, {2, 1}}, {{3, 1}, {4, 1}}};
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({3, 1}), clickPoint({4, 1})}));
+  EXPECT_EQ(cellsClicked(), (Cells{{3, 1}, {4, 1}}));
 }
 
 TEST_F(Tick, PairLinkableOnlyAroundTheOutsideIsNeverPlayed) {
@@ -107,7 +114,7 @@ TEST_F(Tick, PairLinkableOnlyAroundTheOutsideIsNeverPlayed) {
   state.board = boardFromText({"A#A", "###", "", "", "B..B"});
   const std::string left = boardToText(boardFromText({"A#A", "###"}));
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 5}), clickPoint({4, 5})}));
+  EXPECT_EQ(cellsClicked(), (Cells{{1, 5}, {4, 5}}));
   EXPECT_EQ(tick(), TickOutcome::kNothingLinkable);
   EXPECT_EQ(desktop.clicks().size(), 2u);
   EXPECT_EQ(boardToText(state.board), left);
@@ -167,13 +174,21 @@ TEST_F(Tick, RepeatedTicksClearSolvableBoards) {
     for (int round = 0; round < 4; ++round) {
       int pairs = 0;
       state.board = solvableBoard(random, wanted, pairs);
+      const TileBoard start = state.board;
       fullest = std::max(fullest, pairs);
       desktop.events.clear();
       int ticks = 0;
       while (ticks <= pairs && tick() == TickOutcome::kClickedPair) ++ticks;
       // One pair a tick, then a tick that finds nothing.
       EXPECT_EQ(ticks, pairs) << "pairs " << pairs << " round " << round;
-      EXPECT_EQ(desktop.clicks().size(), 2u * pairs);
+      // Every tile's picture was clicked once: each click on the tile it was meant for.
+      std::vector<int> timesClicked(TileBoard::kCells + 1, 0);
+      for (const TilePoint cell : cellsClicked()) {
+        ASSERT_NE(cell, kNoCell) << "a click beside every picture";
+        ++timesClicked[TileBoard::flatNumber(cell)];
+      }
+      for (int n = 1; n <= TileBoard::kCells; ++n)
+        ASSERT_EQ(timesClicked[n], start.cell(n).typeId != 0 ? 1 : 0) << "cell " << n;
       for (int n = 1; n <= TileBoard::kCells; ++n) ASSERT_EQ(state.board.cell(n).typeId, 0);
     }
   }
@@ -195,7 +210,7 @@ class GuardedTick : public Tick {
 
 TEST_F(GuardedTick, ClicksWhileTheGameStaysPutInTheGameWindowsCoordinates) {
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 1}), clickPoint({2, 1})}));
+  EXPECT_EQ(cellsClicked(), (Cells{{1, 1}, {2, 1}}));
   for (const testing::DesktopEvent& e : desktop.events) {
     if (e.kind != testing::DesktopEvent::kSleep) {
       EXPECT_EQ(e.space, game);
@@ -217,7 +232,7 @@ struct GuardCase {
   GameRect windowNow;  // where the game window is at the tick
   bool windowGone;
   int pairsPlayedFirst;  // pairs that still land inside before the guard stops the run
-  GameRect monitors = {0, 0, 1280, 1024};
+  ScreenRect monitors = {0, 0, 1280, 1024};
 };
 
 class GuardStops : public GuardedTick, public ::testing::WithParamInterface<GuardCase> {};
@@ -256,7 +271,7 @@ TEST_F(GuardedTick, UnguardedRunKeepsClickingWhereverTheRectanglePointsInItsOwnC
   state.guardedWindow = 0;
   desktop.removeWindow(game);
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
-  EXPECT_EQ(desktop.clicks(), (Clicks{clickPoint({1, 1}), clickPoint({2, 1})}));
+  EXPECT_EQ(cellsClicked(), (Cells{{1, 1}, {2, 1}}));
   for (const testing::DesktopEvent& e : desktop.events) EXPECT_EQ(e.space, 0);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "board/tile_board.h"
 #include "support/fake_desktop.h"
@@ -21,19 +22,36 @@ inline std::uint32_t tilePixel(int type, int px, int py) {
   return h & 0x00FFFFFF;
 }
 
-// Window-relative pixels of a game window showing `board`: tiles inside the cut areas, the
+// Where a game window shows its tiles, stated here for the tests on their own: the picture of
+// cell (x, y) is 26 x 30 pixels at 14 + 31(x - 1), 185 + 35(y - 1) from the window's outer
+// top-left corner.
+inline constexpr int kPictureLeft = 14;
+inline constexpr int kPictureTop = 185;
+inline constexpr int kPicturePitchX = 31;
+inline constexpr int kPicturePitchY = 35;
+inline constexpr int kPictureWidth = 26;
+inline constexpr int kPictureHeight = 30;
+
+// The cell whose tile picture holds the window point (x, y), if any.
+inline std::optional<TilePoint> cellPictureAt(int x, int y) {
+  if (x < kPictureLeft || y < kPictureTop) return std::nullopt;
+  const TilePoint cell{(x - kPictureLeft) / kPicturePitchX + 1,
+                       (y - kPictureTop) / kPicturePitchY + 1};
+  if (cell.x > TileBoard::kColumns || cell.y > TileBoard::kRows) return std::nullopt;
+  if ((x - kPictureLeft) % kPicturePitchX >= kPictureWidth ||
+      (y - kPictureTop) % kPicturePitchY >= kPictureHeight)
+    return std::nullopt;
+  return cell;
+}
+
+// Window-relative pixels of a game window showing `board`: tiles in their pictures, the
 // background everywhere else.
 inline PixelSource boardPixels(const TileBoard& board) {
   return [board](int x, int y) -> std::uint32_t {
-    const int column = (x - 14) / 31 + 1;
-    const int row = (y - 185) / 35 + 1;
-    if (x < 14 || y < 185 || column > TileBoard::kColumns || row > TileBoard::kRows)
-      return kBackground;
-    const int px = x - 14 - (column - 1) * 31;
-    const int py = y - 185 - (row - 1) * 35;
-    const int type = board.typeAt(column, row);
-    if (px >= 26 || py >= 30 || type == 0) return kBackground;
-    return tilePixel(type, px, py);
+    const std::optional<TilePoint> cell = cellPictureAt(x, y);
+    if (!cell || board.at(*cell).typeId == 0) return kBackground;
+    return tilePixel(board.at(*cell).typeId, (x - kPictureLeft) % kPicturePitchX,
+                     (y - kPictureTop) % kPicturePitchY);
   };
 }
 

@@ -241,10 +241,9 @@ void RecordingEvents::positionChanged(ControlId slider) {
   if (forward != nullptr) forward->positionChanged(slider);
 }
 
-void RecordingEvents::hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) {
-  log.push_back(std::string("hotkey ") + nameOf(label) + " " + std::to_string(id) + " " +
-                std::to_string(extra));
-  if (forward != nullptr) forward->hotkeyFeedback(label, id, extra);
+void RecordingEvents::hotkeyFeedback(ControlId label, std::int32_t id) {
+  log.push_back(std::string("hotkey ") + nameOf(label) + " " + std::to_string(id));
+  if (forward != nullptr) forward->hotkeyFeedback(label, id);
 }
 
 void RecordingEvents::timerTick() {

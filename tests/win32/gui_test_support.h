@@ -93,7 +93,7 @@ class RecordingEvents : public PanelEvents {
   void clicked(ControlId button) override;
   void textChanged(ControlId edit) override;
   void positionChanged(ControlId slider) override;
-  void hotkeyFeedback(ControlId label, std::int32_t id, std::int32_t extra) override;
+  void hotkeyFeedback(ControlId label, std::int32_t id) override;
   void timerTick() override;
 
   int count(const std::string& entry) const;
@@ -101,7 +101,7 @@ class RecordingEvents : public PanelEvents {
   PanelWindow* window = nullptr;  // set it to see texts at event time in the log
   PanelEvents* forward = nullptr;
   // "created", "clicked 按钮7", "text 编辑框2 250", "position 滑块条1 37", "tick",
-  // "hotkey 标签1 33001 0"
+  // "hotkey 标签1 33001"
   std::vector<std::string> log;
   int childrenAtCreated = -1;
   DWORD tickThread = 0;

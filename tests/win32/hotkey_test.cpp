@@ -141,11 +141,11 @@ TEST(Hotkeys, LabelTurnsTheFeedbackMessageIntoItsEvent) {
   const ControlSpec control{.kind = ControlKind::kLabel, .place = {10, 10, 56, 32}, .border = true};
   ASSERT_TRUE(label.create(parent.hwnd(), 101, control, control.place,
                            static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
-  std::vector<std::pair<std::int32_t, std::int32_t>> raised;
-  label.onFeedback = [&](std::int32_t id, std::int32_t extra) { raised.emplace_back(id, extra); };
+  std::vector<std::int32_t> raised;
+  label.onFeedback = [&](std::int32_t id) { raised.push_back(id); };
   SendMessageW(label.hwnd(), kHotkeyFeedbackMessage, 33001, 0);
-  SendMessageW(label.hwnd(), kHotkeyFeedbackMessage, 33005, 7);
-  EXPECT_EQ(raised, (std::vector<std::pair<std::int32_t, std::int32_t>>{{33001, 0}, {33005, 7}}));
+  SendMessageW(label.hwnd(), kHotkeyFeedbackMessage, 33005, 0);
+  EXPECT_EQ(raised, (std::vector<std::int32_t>{33001, 33005}));
 }
 
 TEST(Hotkeys, F4HeldElsewhereLeavesIdZeroAndSaysSoInTheCaption) {
