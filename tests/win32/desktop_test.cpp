@@ -12,9 +12,11 @@
 
 #include "gui_test_support.h"
 #include "platform/bmp_format.h"
+#include "win32/coordinate_space.h"
 #include "win32/desktop.h"
 #include "win32/handle.h"
 #include "win32/text.h"
+#include "win32/user32_functions.h"
 
 namespace autoplayer::win32::testing {
 namespace {
@@ -290,6 +292,67 @@ TEST(Mouse, EachClickLandsOnItsExactPixelAndLeavesTheCursorThere) {
     EXPECT_EQ(cursor.x, x);
     EXPECT_EQ(cursor.y, y);
   }
+}
+
+TEST(Mouse, APointOffEveryMonitorIsNotClicked) {
+  // A window along the right edge of the desktop: a click sent beyond that edge would be pulled
+  // back onto the edge by the system, into this window.
+  const int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"edge test");
+  options.x = right - 200;
+  options.y = 300;
+  RecordingWindow window(options);
+  pumpFor(100);
+  Win32Desktop desktop;
+  desktop.leftClick(0, right + 40, 380);
+  desktop.leftClick(0, right, 380);  // the right edge itself lies outside
+  pumpFor(300);
+  EXPECT_TRUE(window.eventsOf(WM_LBUTTONDOWN).empty());
+  EXPECT_TRUE(window.eventsOf(WM_LBUTTONUP).empty());
+  // The same window is clicked at a point inside the desktop.
+  desktop.leftClick(0, right - 50, 380);
+  EXPECT_TRUE(pumpUntil([&] { return !window.eventsOf(WM_LBUTTONUP).empty(); }, 3000));
+}
+
+// A window made while the thread was unaware of display scaling keeps that awareness. Inside its
+// coordinate space the thread takes it; afterwards the thread has its own again.
+TEST(CoordinateSpace, TheThreadTakesTheWindowsAwarenessAndGivesItBack) {
+  const auto getThread = optionalUser32Function<decltype(GetThreadDpiAwarenessContext)>(
+      "GetThreadDpiAwarenessContext");
+  const auto setThread = optionalUser32Function<decltype(SetThreadDpiAwarenessContext)>(
+      "SetThreadDpiAwarenessContext");
+  const auto same = optionalUser32Function<decltype(AreDpiAwarenessContextsEqual)>(
+      "AreDpiAwarenessContextsEqual");
+  if (getThread == nullptr || setThread == nullptr || same == nullptr)
+    GTEST_SKIP() << "no per-thread DPI awareness on this system";
+
+  const DPI_AWARENESS_CONTEXT own = setThread(DPI_AWARENESS_CONTEXT_UNAWARE);
+  ASSERT_NE(own, nullptr);
+  RecordingWindow unaware;
+  setThread(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  ASSERT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  {
+    const ScopedCoordinateSpace space(unaware.hwnd());
+    EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_UNAWARE));
+  }
+  EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  {
+    const ScopedCoordinateSpace programsOwn(nullptr);  // no window: nothing changes
+    EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  }
+
+  // A click in the unaware window's space lands on its pixel, and leaves the thread as it was.
+  SetForegroundWindow(unaware.hwnd());
+  pumpFor(100);
+  const POINT origin = unaware.clientOrigin();
+  Win32Desktop desktop;
+  desktop.leftClick(fromHwnd(unaware.hwnd()), origin.x + 17, origin.y + 23);
+  ASSERT_TRUE(pumpUntil([&] { return !unaware.eventsOf(WM_LBUTTONUP).empty(); }, 3000));
+  EXPECT_EQ(GET_X_LPARAM(unaware.eventsOf(WM_LBUTTONDOWN).back().lParam), 17);
+  EXPECT_EQ(GET_Y_LPARAM(unaware.eventsOf(WM_LBUTTONDOWN).back().lParam), 23);
+  EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  setThread(own);
 }
 
 TEST(Mouse, SetCursorPosMovesTheCursorWithoutClicking) {
