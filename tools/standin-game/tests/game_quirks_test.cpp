@@ -94,7 +94,7 @@ TEST_F(QuirksTest, ClicksDuringTheBusyTimeAfterARemovalChangeNothing) {
   EXPECT_EQ(game->board().tileCount(), 2);
 
   EXPECT_EQ(clickAt(1250, {4, 1}), (Lines{pressLine({4, 1}), "select 4 1"}));
-  // An ignored press leaves the selection alone; the next one after the busy time removes.
+  // The game takes presses again, and the next removal starts a busy time of its own.
   EXPECT_EQ(clickAt(1300, {5, 1}), (Lines{pressLine({5, 1}), "remove 4 1 5 1 type 2", "cleared"}));
   EXPECT_EQ(clickAt(1549, {4, 1}), (Lines{pressLine({4, 1}, "ignore", "busy")}));
   EXPECT_EQ(clickAt(1550, {4, 1}), (Lines{pressLine({4, 1})}));
