@@ -9,6 +9,7 @@ if(NOT TARGET standin_game_core)
     ${CMAKE_CURRENT_LIST_DIR}/link_rule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixel_font.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rearrange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tile_art.cpp)
   target_include_directories(standin_game_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})

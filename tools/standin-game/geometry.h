@@ -38,18 +38,38 @@ struct PixelPoint {
   bool operator==(const PixelPoint&) const = default;
 };
 
+// How far the whole board (pictures, selection mark, hit rectangles) sits from its standard
+// place, in window pixels. A game whose board is a few pixels off where a player expects it.
+struct BoardOffset {
+  int dx = 0;
+  int dy = 0;
+  bool operator==(const BoardOffset&) const = default;
+};
+
+// The offsets a board may take without any of it leaving the client area. Right, down and up
+// have room to spare (the text above the board ends at window row 148). Left is the tight
+// side: the standard hit area starts 12 px from the window's outer left edge, and under Wine
+// the client area starts 3 px in, so the board can go 9 px left and no further.
+inline constexpr int kMinBoardDx = -9;
+inline constexpr int kMaxBoardDx = 20;
+inline constexpr int kMinBoardDy = -20;
+inline constexpr int kMaxBoardDy = 20;
+
+// Each of these takes the board's offset from its standard place; without one, the board is
+// where it always is.
+
 // The 26 x 30 area that shows the cell's tile picture, or the background when empty.
-PixelRect tileRect(CellPos cell);
+PixelRect tileRect(CellPos cell, BoardOffset offset = {});
 
 // The area whose clicks belong to the cell: the tile picture plus 2 px on the left and top
 // and 3 px on the right and bottom, i.e. half of the gaps between pictures.
-PixelRect hitRect(CellPos cell);
+PixelRect hitRect(CellPos cell, BoardOffset offset = {});
 
 // Where a player that aims by a 34 px row pitch clicks a cell: 15 px right of the picture's
 // left edge, and 13 - y px below its top edge.
-PixelPoint aimPoint(CellPos cell);
+PixelPoint aimPoint(CellPos cell, BoardOffset offset = {});
 
 // The cell whose hit rectangle holds the window point, if any.
-std::optional<CellPos> cellAtPoint(int windowX, int windowY);
+std::optional<CellPos> cellAtPoint(int windowX, int windowY, BoardOffset offset = {});
 
 }  // namespace standin

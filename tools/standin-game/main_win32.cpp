@@ -12,6 +12,8 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,6 +33,9 @@ namespace {
 using namespace standin;
 
 constexpr wchar_t kWindowClass[] = L"StandinGameWindow";
+// The one timer: it wakes the game when something changes without a click (a vanishing
+// pair goes, a stuck board is rearranged).
+constexpr UINT_PTR kChangeTimer = 1;
 
 std::wstring widen(const std::string& text) {
   if (text.empty()) return {};
@@ -104,7 +109,15 @@ struct GameWindow {
   void* bufferBits = nullptr;
   RECT loggedRect{};
   bool rectLogged = false;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
+
+// The game's time: milliseconds since the program set out to make the session.
+Millis gameTime(const GameWindow& state) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               state.started)
+      .count();
+}
 
 // Where the client area's top-left corner lies relative to the window's outer top-left.
 // Measured each time: the frame size depends on the system, and with no window manager
@@ -178,14 +191,35 @@ void paint(GameWindow& state, HWND window) {
   EndPaint(window, &ps);
 }
 
+// Sets the timer for the game's next change, or stops it when none is coming. SetTimer with
+// the same id replaces the previous timing.
+void scheduleChange(GameWindow& state, HWND window) {
+  const std::optional<Millis> due = state.game->nextChangeAt();
+  if (!due) {
+    KillTimer(window, kChangeTimer);
+    return;
+  }
+  const Millis wait = std::max<Millis>(*due - gameTime(state), USER_TIMER_MINIMUM);
+  SetTimer(window, kChangeTimer, static_cast<UINT>(wait), nullptr);
+}
+
+// Brings the game up to the present; repaints when that changed the picture.
+void catchUp(GameWindow& state, HWND window) {
+  if (state.game->advance(gameTime(state))) redraw(state, window);
+  scheduleChange(state, window);
+}
+
 void leftButtonDown(GameWindow& state, HWND window, LPARAM lParam) {
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ClientToScreen(window, &point);
   RECT outer{};
   GetWindowRect(window, &outer);
+  // The click happens at the present time, so whatever fell due before it goes first.
+  catchUp(state, window);
   if (state.game->click(point.x, point.y, point.x - outer.left, point.y - outer.top)) {
     redraw(state, window);
   }
+  scheduleChange(state, window);
 }
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -208,6 +242,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_MOVE:
       logWindowRect(*state, window);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kChangeTimer) catchUp(*state, window);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -270,7 +307,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   }
   state.log = std::make_unique<FileLog>(logFile);
   const PathArea area = options.aroundBoard ? PathArea::AroundBoard : PathArea::InsideOnly;
-  state.game = std::make_unique<GameSession>(*board, area, *state.log);
+  state.game = std::make_unique<GameSession>(*board, area, *state.log, options.quirks);
   state.text = SceneText{describeGame(options), options.aroundBoard};
   state.game->logStart();
 
@@ -302,10 +339,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     reportError("cannot create the window");
     return 1;
   }
+  state.game->advance(gameTime(state));
   redraw(state, window);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   logWindowRect(state, window);
+  scheduleChange(state, window);
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

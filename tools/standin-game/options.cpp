@@ -39,6 +39,17 @@ std::string usageText() {
          "  --log FILE     write clicks and removals to FILE\n"
          "  --board FILE   play the board in FILE (11 lines of 19 numbers, 0 empty)\n"
          "  --untitled     give the window an empty title\n"
+         "  --busy-ms MS   ignore clicks for MS ms after each removal, 0..3600000 (default 0)\n"
+         "  --drop-every N ignore every Nth press on a tile, N 2 or more (default: none)\n"
+         "  --vanish-ms MS removed tiles stay drawn darkened for MS ms, 0..3600000 (default 0)\n"
+         "  --select-mark gap|inside\n"
+         "                 mark the selection around its picture or inside it (default gap)\n"
+         "  --shuffle-when-stuck\n"
+         "                 rearrange the tiles 300 ms after no pair is left that links\n"
+         "  --gravity      tiles above a removed tile fall down to close the gap\n"
+         "  --frame-offset DX,DY\n"
+         "                 draw and hit-test the board DX,DY pixels off its place,\n"
+         "                 DX -9..20, DY -20..20 (default 0,0)\n"
          "  --help         show this text\n";
 }
 
@@ -53,8 +64,10 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
       inlineValue = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    const bool takesValue = name == "--seed" || name == "--types" || name == "--pairs" ||
-                            name == "--pos" || name == "--log" || name == "--board";
+    const bool takesValue =
+        name == "--seed" || name == "--types" || name == "--pairs" || name == "--pos" ||
+        name == "--log" || name == "--board" || name == "--busy-ms" || name == "--drop-every" ||
+        name == "--vanish-ms" || name == "--select-mark" || name == "--frame-offset";
     std::string value;
     if (takesValue) {
       if (inlineValue) {
@@ -105,6 +118,50 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
       }
       options.windowX = *x;
       options.windowY = *y;
+    } else if (name == "--busy-ms" || name == "--vanish-ms") {
+      const std::optional<int> ms = readInRange(value, 0, kMaxQuirkMs);
+      if (!ms) {
+        result.error = name + " wants milliseconds 0..3600000, not '" + value + "'";
+        return result;
+      }
+      (name == "--busy-ms" ? options.quirks.busyMs : options.quirks.vanishMs) = *ms;
+    } else if (name == "--drop-every") {
+      // 1 would drop every press and leave a game nobody can play.
+      const std::optional<int> every = readInRange(value, 2, 1000000000);
+      if (!every) {
+        result.error = "--drop-every wants a whole number 2 or more, not '" + value + "'";
+        return result;
+      }
+      options.quirks.dropEvery = *every;
+    } else if (name == "--select-mark") {
+      if (value == "gap") {
+        options.quirks.selectMark = SelectMark::Gap;
+      } else if (value == "inside") {
+        options.quirks.selectMark = SelectMark::Inside;
+      } else {
+        result.error = "--select-mark wants gap or inside, not '" + value + "'";
+        return result;
+      }
+    } else if (name == "--frame-offset") {
+      const size_t comma = value.find(',');
+      const std::optional<int> dx =
+          comma == std::string::npos
+              ? std::nullopt
+              : readInRange(value.substr(0, comma), kMinBoardDx, kMaxBoardDx);
+      const std::optional<int> dy =
+          comma == std::string::npos
+              ? std::nullopt
+              : readInRange(value.substr(comma + 1), kMinBoardDy, kMaxBoardDy);
+      if (!dx || !dy) {
+        result.error =
+            "--frame-offset wants DX,DY with DX -9..20 and DY -20..20, not '" + value + "'";
+        return result;
+      }
+      options.quirks.boardOffset = BoardOffset{*dx, *dy};
+    } else if (name == "--shuffle-when-stuck") {
+      options.quirks.shuffleWhenStuck = true;
+    } else if (name == "--gravity") {
+      options.quirks.gravity = true;
     } else if (name == "--log") {
       options.logPath = value;
     } else if (name == "--board") {
@@ -120,6 +177,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
+  options.quirks.seed = options.generator.seed;
   result.ok = true;
   return result;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board_generator.h"
+#include "game_session.h"
 
 namespace standin {
 
@@ -17,7 +18,12 @@ struct Options {
   std::string boardPath;  // --board FILE
   bool untitled = false;  // --untitled
   bool help = false;      // --help
+  // --busy-ms, --drop-every, --vanish-ms, --select-mark, --shuffle-when-stuck, --gravity,
+  // --frame-offset; `seed` follows --seed.
+  Quirks quirks;
 };
+
+inline constexpr int kMaxQuirkMs = 3600000;  // an hour: --busy-ms and --vanish-ms
 
 struct OptionsParse {
   bool ok = false;

@@ -2,6 +2,8 @@
 // text never reaches a tile's picture area.
 #include "scene.h"
 
+#include <algorithm>
+
 #include "pixel_font.h"
 #include "tile_art.h"
 
@@ -12,13 +14,30 @@ constexpr Rgb kTitleColour = rgb(250, 240, 200);
 constexpr Rgb kStatusColour = rgb(200, 225, 210);
 constexpr Rgb kClearedColour = rgb(255, 215, 90);
 
-void drawSelectionMark(Canvas& canvas, CellPos cell) {
-  const PixelRect tile = tileRect(cell);
-  const PixelRect outer{tile.left - 2, tile.top - 2, tile.right + 2, tile.bottom + 2};
-  canvas.fillRect(PixelRect{outer.left, outer.top, outer.right, tile.top}, kSelectionMark);
-  canvas.fillRect(PixelRect{outer.left, tile.bottom, outer.right, outer.bottom}, kSelectionMark);
-  canvas.fillRect(PixelRect{outer.left, tile.top, tile.left, tile.bottom}, kSelectionMark);
-  canvas.fillRect(PixelRect{tile.right, tile.top, outer.right, tile.bottom}, kSelectionMark);
+// A 2 px frame filling the space between `outer` and `inner`.
+void drawFrame(Canvas& canvas, const PixelRect& outer, const PixelRect& inner) {
+  canvas.fillRect(PixelRect{outer.left, outer.top, outer.right, inner.top}, kSelectionMark);
+  canvas.fillRect(PixelRect{outer.left, inner.bottom, outer.right, outer.bottom}, kSelectionMark);
+  canvas.fillRect(PixelRect{outer.left, inner.top, inner.left, inner.bottom}, kSelectionMark);
+  canvas.fillRect(PixelRect{inner.right, inner.top, outer.right, inner.bottom}, kSelectionMark);
+}
+
+void drawSelectionMark(Canvas& canvas, const PixelRect& tile, SelectMark mark) {
+  if (mark == SelectMark::Inside) {
+    drawFrame(canvas, tile,
+              PixelRect{tile.left + 2, tile.top + 2, tile.right - 2, tile.bottom - 2});
+  } else {
+    drawFrame(canvas, PixelRect{tile.left - 2, tile.top - 2, tile.right + 2, tile.bottom + 2},
+              tile);
+  }
+}
+
+void darken(Canvas& canvas, const PixelRect& rect) {
+  for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, canvas.height()); ++y) {
+    for (int x = std::max(rect.left, 0); x < std::min(rect.right, canvas.width()); ++x) {
+      canvas.setPixel(x, y, darkened(canvas.pixel(x, y)));
+    }
+  }
 }
 
 }  // namespace
@@ -35,14 +54,22 @@ void drawScene(Canvas& canvas, const GameSession& game, const SceneText& text) {
            kStatusColour);
   if (game.cleared()) drawText(canvas, 410, 62, 8, "CLEARED", kClearedColour);
 
+  const BoardOffset offset = game.quirks().boardOffset;
   for (int i = 0; i < kCellCount; ++i) {
     const CellPos cell = cellAtIndex(i);
     const int type = game.board().at(cell);
     if (type == 0) continue;
-    const PixelRect rect = tileRect(cell);
+    const PixelRect rect = tileRect(cell, offset);
     drawTile(canvas, rect.left, rect.top, type);
   }
-  if (game.selection()) drawSelectionMark(canvas, *game.selection());
+  for (const VanishingTile& tile : game.vanishing()) {
+    const PixelRect rect = tileRect(tile.cell, offset);
+    drawTile(canvas, rect.left, rect.top, tile.type);
+    darken(canvas, rect);
+  }
+  if (game.selection()) {
+    drawSelectionMark(canvas, tileRect(*game.selection(), offset), game.quirks().selectMark);
+  }
 }
 
 }  // namespace standin

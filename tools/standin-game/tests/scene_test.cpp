@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -162,6 +163,147 @@ TEST(Scene, ClearedBoardSaysSo) {
   EXPECT_GT(clearedTextPixels, 1000);
   for (int i = 0; i < kCellCount; ++i) {
     EXPECT_LT(compressedSize(cutCell(clearedScene, cellAtIndex(i))), 80u);
+  }
+}
+
+// The colours of an area of the canvas, row by row.
+std::vector<Rgb> pixelsOf(const Canvas& canvas, const PixelRect& area) {
+  std::vector<Rgb> pixels;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) pixels.push_back(canvas.pixel(x, y));
+  }
+  return pixels;
+}
+
+std::vector<Rgb> darkenedAll(std::vector<Rgb> pixels) {
+  for (Rgb& colour : pixels) colour = darkened(colour);
+  return pixels;
+}
+
+bool samePicture(const Canvas& a, const Canvas& b) {
+  return std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
+}
+
+// Clicks the cell's aim point, in a window at the screen's origin.
+void clickCell(GameSession& game, CellPos cell) {
+  const PixelPoint aim = aimPoint(cell, game.quirks().boardOffset);
+  game.click(aim.x, aim.y, aim.x, aim.y);
+}
+
+TEST(Scene, VanishingPairShowsDarkenedUntilItsTimeIsUp) {
+  NullLog log;
+  Quirks quirks;
+  quirks.vanishMs = 500;
+  GameSession game(testing::drawBoard({"ABBA"}), PathArea::InsideOnly, log, quirks);
+  const Canvas before = sceneOf(game);
+  game.advance(1000);
+  clickCell(game, {2, 1});
+  clickCell(game, {3, 1});
+  ASSERT_TRUE(game.board().isEmpty({2, 1}));
+
+  for (Millis now : {1000, 1499}) {
+    game.advance(now);
+    const Canvas during = sceneOf(game);
+    for (CellPos cell : {CellPos{2, 1}, CellPos{3, 1}}) {
+      const PixelRect area = tileRect(cell);
+      EXPECT_EQ(pixelsOf(during, area), darkenedAll(pixelsOf(before, area))) << now;
+      EXPECT_NE(pixelsOf(during, area), pixelsOf(before, area)) << now;
+    }
+    EXPECT_EQ(cutCell(during, {1, 1}), cutCell(before, {1, 1}));
+    EXPECT_EQ(during.pixel(tileRect({2, 1}).left - 1, 200), kBoardBackground);
+  }
+
+  game.advance(1500);
+  const Canvas after = sceneOf(game);
+  for (CellPos cell : {CellPos{2, 1}, CellPos{3, 1}}) {
+    EXPECT_LT(compressedSize(cutCell(after, cell)), 80u);
+    EXPECT_EQ(after.pixel(tileRect(cell).left + 13, tileRect(cell).top + 15), kBoardBackground);
+  }
+}
+
+TEST(Scene, SelectedTileIsMarkedInsideItsPictureOnRequest) {
+  NullLog log;
+  const Board board = allTypesBoard();
+  // (10,6) holds type 6, like (6,1).
+  const CellPos selected{10, 6};
+  const CellPos sameType{6, 1};
+  ASSERT_EQ(board.at(selected), board.at(sameType));
+  for (SelectMark mark : {SelectMark::Gap, SelectMark::Inside}) {
+    Quirks quirks;
+    quirks.selectMark = mark;
+    GameSession game(board, PathArea::InsideOnly, log, quirks);
+    const Canvas unselected = sceneOf(game);
+    clickCell(game, selected);
+    ASSERT_EQ(game.selection(), selected);
+    const Canvas scene = sceneOf(game);
+    const PixelRect tile = tileRect(selected);
+    const bool inside = mark == SelectMark::Inside;
+    EXPECT_EQ(cutCell(scene, selected) != cutCell(scene, sameType), inside);
+    EXPECT_EQ(scene.pixel(tile.left, tile.top) == kSelectionMark, inside);
+    EXPECT_EQ(scene.pixel(tile.right - 2, tile.bottom - 2) == kSelectionMark, inside);
+    // The gap around the picture is marked only by the gap mark.
+    EXPECT_EQ(scene.pixel(tile.left - 1, tile.top - 1) == kSelectionMark, !inside);
+    EXPECT_EQ(scene.pixel(tile.right + 1, tile.bottom) == kSelectionMark, !inside);
+    for (int i = 0; i < kCellCount; ++i) {
+      if (cellAtIndex(i) == selected) continue;
+      ASSERT_EQ(cutCell(scene, cellAtIndex(i)), cutCell(unselected, cellAtIndex(i)));
+    }
+    // Once the selection is cleared the picture is as it was.
+    clickCell(game, selected);
+    ASSERT_FALSE(game.selection());
+    EXPECT_TRUE(samePicture(sceneOf(game), unselected));
+  }
+}
+
+// The board drawn away from its standard place: every picture whole at the moved place, the
+// selection frame around it there, and everything below the text that is not a cell's hit
+// area in the flat board colour, so an empty cell cuts plain wherever the board is.
+TEST(Scene, MovedBoardIsDrawnWholeOnAPlainGround) {
+  NullLog log;
+  const Board full = allTypesBoard();
+  const Canvas standard = sceneOf(GameSession(full, PathArea::InsideOnly, log));
+  const std::optional<Board> sparse = generateBoard({5, 30, 60});
+  ASSERT_TRUE(sparse);
+  const BoardOffset offsets[] = {{kMinBoardDx, kMinBoardDy},
+                                 {kMaxBoardDx, kMaxBoardDy},
+                                 {kMinBoardDx, kMaxBoardDy},
+                                 {kMaxBoardDx, kMinBoardDy},
+                                 {9, 7}};
+  for (const BoardOffset offset : offsets) {
+    Quirks quirks;
+    quirks.boardOffset = offset;
+    GameSession game(full, PathArea::InsideOnly, log, quirks);
+    for (CellPos corner : {CellPos{1, 1}, CellPos{kColumns, kRows}}) {
+      clickCell(game, corner);
+      ASSERT_EQ(game.selection(), corner);
+      const Canvas moved = sceneOf(game);
+      for (int i = 0; i < kCellCount; ++i) {
+        const PixelRect area = tileRect(cellAtIndex(i), offset);
+        ASSERT_GE(area.left, 0);
+        ASSERT_GE(area.top, 0);
+        ASSERT_LE(area.right, kWindowWidth);
+        ASSERT_LE(area.bottom, kWindowHeight);
+        ASSERT_EQ(pixelsOf(moved, area), pixelsOf(standard, tileRect(cellAtIndex(i))))
+            << offset.dx << "," << offset.dy << " cell " << i;
+      }
+      const PixelRect frame = hitRect(corner, offset);  // the frame lies just inside it
+      for (PixelPoint p :
+           {PixelPoint{frame.left, frame.top}, PixelPoint{frame.left + 29, frame.top + 33},
+            PixelPoint{frame.left + 1, frame.top + 15}}) {
+        EXPECT_EQ(moved.pixel(p.x, p.y), kSelectionMark) << offset.dx << "," << offset.dy;
+      }
+      clickCell(game, corner);
+    }
+
+    const Canvas ground = sceneOf(GameSession(*sparse, PathArea::InsideOnly, log, quirks));
+    for (int y = 150; y < kWindowHeight; ++y) {
+      for (int x = 0; x < kWindowWidth; ++x) {
+        const std::optional<CellPos> cell = cellAtPoint(x, y, offset);
+        if (cell && !sparse->isEmpty(*cell) && tileRect(*cell, offset).contains(x, y)) continue;
+        ASSERT_EQ(ground.pixel(x, y), kBoardBackground)
+            << offset.dx << "," << offset.dy << " at " << x << "," << y;
+      }
+    }
   }
 }
 
