@@ -272,7 +272,7 @@ TEST(InspectCommandLine, ABadCommandLineGetsTheUsageAndTouchesNothing) {
        {std::vector<std::string>{"--bogus"}, {"--inspect", "out", "--from"}, {"out"}}) {
     FakeDesktop desktop;
     FakeFiles files;
-    const InspectOutcome outcome = runCommandLine(arguments, desktop, files);
+    const InspectOutcome outcome = runCommandLine(arguments, "1.1.0", desktop, files);
     EXPECT_EQ(outcome.exitStatus, kInspectUsage);
     EXPECT_TRUE(outcome.errors.starts_with("autoplayer: ")) << outcome.errors;
     EXPECT_TRUE(outcome.errors.ends_with(usageLine())) << outcome.errors;
@@ -285,17 +285,35 @@ TEST(InspectCommandLine, ABadCommandLineGetsTheUsageAndTouchesNothing) {
 TEST(InspectCommandLine, HelpPrintsTheUsage) {
   FakeDesktop desktop;
   FakeFiles files;
-  const InspectOutcome outcome = runCommandLine({"--help"}, desktop, files);
+  const InspectOutcome outcome = runCommandLine({"--help"}, "1.1.0", desktop, files);
   EXPECT_EQ(outcome.exitStatus, 0);
   EXPECT_EQ(outcome.output, usageLine());
   EXPECT_EQ(desktop.snapshots, 0);
+}
+
+TEST(InspectCommandLine, VersionPrintsTheVersionItIsGivenAndReadsNothing) {
+  const struct {
+    const char* version;
+    const char* line;
+  } cases[] = {{"1.1.0", "autoplayer 1.1.0\n"}, {"2.10.3", "autoplayer 2.10.3\n"}};
+  for (const auto& c : cases) {
+    FakeDesktop desktop;
+    desktop.addWindow(titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(kBoard))));
+    FakeFiles files;
+    const InspectOutcome outcome = runCommandLine({"--version"}, c.version, desktop, files);
+    EXPECT_EQ(outcome.exitStatus, 0) << c.version;
+    EXPECT_EQ(outcome.output, c.line);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(desktop.snapshots, 0);
+    EXPECT_TRUE(files.directories.empty());
+  }
 }
 
 TEST(InspectCommandLine, InspectReadsTheBoard) {
   FakeDesktop desktop;
   desktop.addWindow(titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(kBoard))));
   FakeFiles files;
-  const InspectOutcome outcome = runCommandLine({"--inspect", "dir"}, desktop, files);
+  const InspectOutcome outcome = runCommandLine({"--inspect", "dir"}, "1.1.0", desktop, files);
   EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
   EXPECT_TRUE(files.files.contains("dir/board.txt"));
 }
