@@ -146,6 +146,8 @@ if ! cmp "$zip" "$second"; then
   mkdir "$work/second-unpacked"
   unzip -q "$second" -d "$work/second-unpacked"
   mapfile -t files <<<"$expected_files"
+  echo "entries (first build <, second >):"
+  diff <(unzip -Z -l "$zip" | tail -n +2) <(unzip -Z -l "$second" | tail -n +2) || true
   diff <(cd "$unpacked" && sha256sum "${files[@]}") \
     <(cd "$work/second-unpacked" && sha256sum "${files[@]}") || true
   fail "two builds of the same sources gave different zips"
