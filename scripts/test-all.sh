@@ -4,7 +4,9 @@
 #   2. the benchmarks build (Release);
 #   3. the Windows build (mingw-w64): the portable tests, the Win32 GUI tests and the end-to-end
 #      tests with the stand-in game, all under Wine on a private Xvfb;
-#   4. the BMP and recognition fuzzers for a bounded time (FUZZ_SECONDS each, default 30).
+#   4. the release zip (scripts/check-package.sh): packaged, unpacked and run under Wine, and
+#      packaged again from a clone in another directory to the same bytes;
+#   5. the BMP and recognition fuzzers for a bounded time (FUZZ_SECONDS each, default 30).
 # Exits non-zero as soon as a step fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,6 +31,9 @@ cmake --build --preset mingw -j"$jobs"
 source scripts/wine-env.sh "$root/build/mingw"
 trap autoplayer_wine_cleanup EXIT
 ctest --preset mingw
+
+echo "== release package"
+bash scripts/check-package.sh
 
 echo "== fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-30}"

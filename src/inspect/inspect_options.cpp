@@ -44,6 +44,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments) {
     help.kind = ParsedCommand::kHelp;
     return help;
   }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    ParsedCommand version;
+    version.kind = ParsedCommand::kVersion;
+    return version;
+  }
 
   bool inspect = false;
   bool fromGiven = false;
@@ -86,7 +91,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageLine() {
-  return "usage: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp]\n";
+  return "usage: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp] | --version | --help\n";
+}
+
+std::string versionLine(std::string_view version) {
+  return "autoplayer " + std::string(version) + "\n";
 }
 
 }  // namespace autoplayer

@@ -1,8 +1,10 @@
-// The command line of inspect mode: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp].
+// The command line: inspect mode (autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp]), the
+// version and the usage.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace autoplayer {
@@ -14,7 +16,7 @@ struct InspectOptions {
 };
 
 struct ParsedCommand {
-  enum Kind { kInspect, kHelp, kBad } kind = kBad;
+  enum Kind { kInspect, kHelp, kVersion, kBad } kind = kBad;
   InspectOptions options;  // kInspect
   std::string problem;     // kBad: what is wrong, for the user
 };
@@ -24,5 +26,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments);
 
 // One line, ending in a newline.
 std::string usageLine();
+
+// "autoplayer VERSION" and a newline. The version is the build's, handed in by the entry point.
+std::string versionLine(std::string_view version);
 
 }  // namespace autoplayer

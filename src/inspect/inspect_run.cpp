@@ -96,8 +96,8 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
   return outcome;
 }
 
-InspectOutcome runCommandLine(const std::vector<std::string>& arguments, Desktop& desktop,
-                              InspectFiles& files, const PlannerHook& planner) {
+InspectOutcome runCommandLine(const std::vector<std::string>& arguments, std::string_view version,
+                              Desktop& desktop, InspectFiles& files, const PlannerHook& planner) {
   const ParsedCommand command = parseCommandLine(arguments);
   switch (command.kind) {
     case ParsedCommand::kInspect:
@@ -106,6 +106,12 @@ InspectOutcome runCommandLine(const std::vector<std::string>& arguments, Desktop
       InspectOutcome outcome;
       outcome.exitStatus = 0;
       outcome.output = usageLine();
+      return outcome;
+    }
+    case ParsedCommand::kVersion: {
+      InspectOutcome outcome;
+      outcome.exitStatus = 0;
+      outcome.output = versionLine(version);
       return outcome;
     }
     case ParsedCommand::kBad:

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/tile_board.h"
@@ -42,8 +43,10 @@ struct InspectOutcome {
 InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, InspectFiles& files,
                           const PlannerHook& planner = {});
 
-// The program started with arguments (without the program name): inspect mode, or the usage.
-InspectOutcome runCommandLine(const std::vector<std::string>& arguments, Desktop& desktop,
-                              InspectFiles& files, const PlannerHook& planner = {});
+// The program started with arguments (without the program name): inspect mode, the version
+// (`version`, the build's own) or the usage.
+InspectOutcome runCommandLine(const std::vector<std::string>& arguments, std::string_view version,
+                              Desktop& desktop, InspectFiles& files,
+                              const PlannerHook& planner = {});
 
 }  // namespace autoplayer

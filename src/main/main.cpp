@@ -1,8 +1,10 @@
-// Program entry: with arguments, inspect mode, which reads the board once and exits; without,
-// the program state, the control window and its message loop.
+// Program entry: with arguments, inspect mode, which reads the board once and exits (or prints
+// the version or the usage); without, the program state, the control window and its message loop.
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include "autoplayer_version.h"
 
 #include "app/control_handlers.h"
 #include "app/control_table.h"
@@ -36,8 +38,8 @@ int inspectMode(const std::vector<std::string>& arguments) {
   using namespace autoplayer;
   win32::Win32Desktop desktop;
   DiskFiles files;
-  const InspectOutcome outcome =
-      runCommandLine(arguments, desktop, files, clearingPlanner(desktop.platform().clock));
+  const InspectOutcome outcome = runCommandLine(arguments, AUTOPLAYER_VERSION, desktop, files,
+                                                clearingPlanner(desktop.platform().clock));
   win32::writeToStartingConsole(win32::ConsoleStream::kOutput, outcome.output);
   win32::writeToStartingConsole(win32::ConsoleStream::kError, outcome.errors);
   return outcome.exitStatus;

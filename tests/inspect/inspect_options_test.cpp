@@ -51,6 +51,8 @@ TEST(InspectOptions, RefusesWhatItDoesNotUnderstandAndSaysWhy) {
       {{"--inspect", "--bogus"}, "unknown option --bogus"},
       {{"--inspect", "-x"}, "unknown option -x"},
       {{"--inspect", "--help"}, "unknown option --help"},
+      {{"--inspect", "--version"}, "unknown option --version"},
+      {{"--version", "--inspect"}, "unknown option --version"},
       {{"--inspectx"}, "unknown option --inspectx"},
       {{"--inspect", "--inspect"}, "--inspect is given twice"},
       {{"--inspect="}, "the directory for --inspect is empty"},
@@ -68,10 +70,28 @@ TEST(InspectOptions, RefusesWhatItDoesNotUnderstandAndSaysWhy) {
   }
 }
 
-TEST(InspectOptions, HelpOnlyAlone) {
-  for (const char* help : {"--help", "-h", "/?"})
-    EXPECT_EQ(parseCommandLine({help}).kind, ParsedCommand::kHelp) << help;
-  EXPECT_EQ(parseCommandLine({"--help", "--inspect"}).kind, ParsedCommand::kBad);
+TEST(InspectOptions, HelpAndVersionOnlyAlone) {
+  const struct {
+    Arguments arguments;
+    ParsedCommand::Kind kind;
+  } cases[] = {
+      {{"--help"}, ParsedCommand::kHelp},
+      {{"-h"}, ParsedCommand::kHelp},
+      {{"/?"}, ParsedCommand::kHelp},
+      {{"--version"}, ParsedCommand::kVersion},
+      {{"--help", "--inspect"}, ParsedCommand::kBad},
+      {{"--version", "--help"}, ParsedCommand::kBad},
+      {{"--version=1"}, ParsedCommand::kBad},
+      {{"-v"}, ParsedCommand::kBad},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parseCommandLine(c.arguments).kind, c.kind) << ::testing::PrintToString(c.arguments);
+}
+
+TEST(InspectOptions, TheUsageNamesEveryForm) {
+  for (const char* form : {"--inspect [DIR]", "--from SNAPSHOT.bmp", "--version", "--help"})
+    EXPECT_NE(usageLine().find(form), std::string::npos) << form;
+  EXPECT_EQ(usageLine().find('\n'), usageLine().size() - 1);
 }
 
 }  // namespace

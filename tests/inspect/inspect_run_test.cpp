@@ -269,37 +269,43 @@ TEST_F(InspectRun, ThePlannerIsAskedAboutTheAnalysedBoard) {
 }
 
 // What the program does with its arguments: the usage for what it does not understand (and
-// nothing read or written), the usage for --help, an inspection for --inspect.
+// nothing read or written), the usage for --help, the version it is given for --version, an
+// inspection for --inspect.
 TEST(InspectCommandLine, DispatchesOnItsArguments) {
   struct Case {
     std::vector<std::string> arguments;
     int exitStatus;
-    bool usageOnOutput;  // the usage on standard output, as asked for
-    bool usageOnError;   // a complaint and the usage on standard error
+    const char* printed;  // all of standard output, when it is one line known here
+    bool complaint;       // what is wrong and the usage on standard error, nothing on output
     int snapshots;
     const char* written;  // the report written, if any
   };
+  const std::string usage = usageLine();
   const Case cases[] = {
-      {{"--bogus"}, kInspectUsage, false, true, 0, nullptr},
-      {{"--inspect", "out", "--from"}, kInspectUsage, false, true, 0, nullptr},
-      {{"out"}, kInspectUsage, false, true, 0, nullptr},
-      {{"--help"}, 0, true, false, 0, nullptr},
-      {{"--inspect", "dir"}, kInspectBoardRead, false, false, 1, "dir/board.txt"},
+      {{"--bogus"}, kInspectUsage, "", true, 0, nullptr},
+      {{"--inspect", "out", "--from"}, kInspectUsage, "", true, 0, nullptr},
+      {{"out"}, kInspectUsage, "", true, 0, nullptr},
+      {{"--version", "--help"}, kInspectUsage, "", true, 0, nullptr},
+      {{"--help"}, 0, usage.c_str(), false, 0, nullptr},
+      // The version handed in, not one of its own.
+      {{"--version"}, 0, "autoplayer 2.10.3\n", false, 0, nullptr},
+      {{"--inspect", "dir"}, kInspectBoardRead, nullptr, false, 1, "dir/board.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
     FakeDesktop desktop;
     desktop.addWindow(titledWindow("Vellomark", kGameRect, boardPixels(boardFromText(kBoard))));
     FakeFiles files;
-    const InspectOutcome outcome = runCommandLine(c.arguments, desktop, files);
+    const InspectOutcome outcome = runCommandLine(c.arguments, "2.10.3", desktop, files);
     EXPECT_EQ(outcome.exitStatus, c.exitStatus);
-    if (c.usageOnOutput) {
-      EXPECT_EQ(outcome.output, usageLine());
+    if (c.printed != nullptr) {
+      EXPECT_EQ(outcome.output, c.printed);
     }
-    if (c.usageOnError) {
-      EXPECT_EQ(outcome.output, "");
+    if (c.complaint) {
       EXPECT_TRUE(outcome.errors.starts_with("autoplayer: ")) << outcome.errors;
-      EXPECT_TRUE(outcome.errors.ends_with(usageLine())) << outcome.errors;
+      EXPECT_TRUE(outcome.errors.ends_with(usage)) << outcome.errors;
+    } else if (c.exitStatus == 0) {
+      EXPECT_EQ(outcome.errors, "");
     }
     EXPECT_EQ(desktop.snapshots, c.snapshots);
     if (c.written != nullptr) {

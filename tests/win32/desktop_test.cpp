@@ -327,19 +327,22 @@ TEST(CoordinateSpace, TheThreadTakesTheWindowsAwarenessAndGivesItBack) {
   if (getThread == nullptr || setThread == nullptr || same == nullptr)
     GTEST_SKIP() << "no per-thread DPI awareness on this system";
 
+  // The thread's own awareness (the program's, from its manifest), which the window must not
+  // have for the switch to show.
   const DPI_AWARENESS_CONTEXT own = setThread(DPI_AWARENESS_CONTEXT_UNAWARE);
   ASSERT_NE(own, nullptr);
   RecordingWindow unaware;
-  setThread(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  ASSERT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  setThread(own);
+  ASSERT_TRUE(same(getThread(), own));
+  if (same(own, DPI_AWARENESS_CONTEXT_UNAWARE)) GTEST_SKIP() << "the thread is unaware itself";
   {
     const ScopedCoordinateSpace space(unaware.hwnd());
     EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_UNAWARE));
   }
-  EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  EXPECT_TRUE(same(getThread(), own));
   {
     const ScopedCoordinateSpace programsOwn(nullptr);  // no window: nothing changes
-    EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+    EXPECT_TRUE(same(getThread(), own));
   }
 
   // A click in the unaware window's space lands on its pixel, and leaves the thread as it was.
@@ -351,8 +354,7 @@ TEST(CoordinateSpace, TheThreadTakesTheWindowsAwarenessAndGivesItBack) {
   ASSERT_TRUE(pumpUntil([&] { return !unaware.eventsOf(WM_LBUTTONUP).empty(); }, 3000));
   EXPECT_EQ(GET_X_LPARAM(unaware.eventsOf(WM_LBUTTONDOWN).back().lParam), 17);
   EXPECT_EQ(GET_Y_LPARAM(unaware.eventsOf(WM_LBUTTONDOWN).back().lParam), 23);
-  EXPECT_TRUE(same(getThread(), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
-  setThread(own);
+  EXPECT_TRUE(same(getThread(), own));
 }
 
 TEST(Mouse, SetCursorPosMovesTheCursorWithoutClicking) {
