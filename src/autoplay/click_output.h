@@ -1,6 +1,7 @@
 // Clicking cells of the game at absolute screen points computed from the game's rectangle.
 #pragma once
 
+#include "board/cell_geometry.h"
 #include "board/tile_board.h"
 #include "platform/desktop.h"
 
@@ -14,12 +15,14 @@ struct ScreenPoint {
 
 inline constexpr int kPairPauseMs = 10;
 
-// The click point of cell p: its column pitch matches the cut areas, its row pitch is 34.
-ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p);
+// The screen point of cell p's click point, for a window whose rectangle is gameRect and whose
+// board sits at `offset`.
+ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, BoardOffset offset = {});
 // Cells are clicked relative to gameRect, in the coordinate space gameRect was read in.
-void clickCell(const GameRect& gameRect, CoordinateSpace space, Mouse& mouse, TilePoint p);
+void clickCell(const GameRect& gameRect, BoardOffset offset, CoordinateSpace space, Mouse& mouse,
+               TilePoint p);
 // Clicks a, pauses 10 ms, clicks b.
-void clickPair(const GameRect& gameRect, CoordinateSpace space, Platform& platform, TilePoint a,
-               TilePoint b);
+void clickPair(const GameRect& gameRect, BoardOffset offset, CoordinateSpace space,
+               Platform& platform, TilePoint a, TilePoint b);
 
 }  // namespace autoplayer

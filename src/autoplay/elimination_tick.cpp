@@ -19,7 +19,7 @@ bool pairStaysInGame(const ProgramState& state, Desktop& desktop, TilePoint a, T
   if (!desktop.windowRect(state.guardedWindow, now) || !(now == state.gameRect)) return false;
   const ScreenRect desk = desktop.virtualScreenRect(state.guardedWindow);
   for (TilePoint cell : {a, b}) {
-    const ScreenPoint p = screenPointOf(state.gameRect, cell);
+    const ScreenPoint p = screenPointOf(state.gameRect, cell, state.boardOffset);
     if (!contains(now, p.x, p.y) || !contains(desk, p.x, p.y)) return false;
   }
   return true;
@@ -48,7 +48,8 @@ TickOutcome eliminateOnePair(ProgramState& state, Platform& platform) {
   if (!pairStaysInGame(state, platform.desktop, pair->first, pair->second))
     return TickOutcome::kLeftTheGame;
   // A guarded run's rectangle was read in its game window's space; any other run's in our own.
-  clickPair(state.gameRect, state.guardedWindow, platform, pair->first, pair->second);
+  clickPair(state.gameRect, state.boardOffset, state.guardedWindow, platform, pair->first,
+            pair->second);
   state.board.at(pair->first).typeId = 0;
   state.board.at(pair->second).typeId = 0;
   return TickOutcome::kClickedPair;

@@ -16,14 +16,6 @@ namespace {
 // The compressed form starts with a 4-byte tag (0x033E0F0D) and the 4-byte uncompressed length.
 constexpr std::size_t kCompressedHeaderSize = 8;
 
-// Edges of a cell's cut area in the snapshot.
-int cutLeft(int x) {
-  return kCutLeft + (x - 1) * kCutPitchX;
-}
-int cutTop(int y) {
-  return kCutTop + (y - 1) * kCutPitchY;
-}
-
 // Hash of a whole byte string, only used to find candidates: equal images are always confirmed
 // byte by byte, so a collision costs a comparison and never a wrong type.
 std::uint64_t hashBytes(const ByteString& bytes) {
@@ -114,7 +106,8 @@ void analyseBoard(ProgramState& state) {
   for (int y = 1; y <= TileBoard::kRows; ++y) {
     for (int x = 1; x <= TileBoard::kColumns; ++x) {
       const int n = TileBoard::flatNumber(x, y);
-      tile.copyArea(state.screenImage, cutLeft(x), cutTop(y));
+      const WindowPoint corner = cutCornerOf({x, y}, state.boardOffset);
+      tile.copyArea(state.screenImage, corner.x, corner.y);
       Cell& cell = board.cell(n);
       const std::uint64_t hash = hashBytes(image);
       if (const int first = index.find(hash, image); first != 0) {

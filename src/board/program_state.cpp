@@ -3,8 +3,12 @@
 
 namespace autoplayer {
 
-std::unique_ptr<ProgramState> createProgramState() { return std::make_unique<ProgramState>(); }
+std::unique_ptr<ProgramState> createProgramState() {
+  return std::make_unique<ProgramState>();
+}
 
-void releaseProgramState(std::unique_ptr<ProgramState>& state) { state.reset(); }
+void releaseProgramState(std::unique_ptr<ProgramState>& state) {
+  state.reset();
+}
 
 }  // namespace autoplayer

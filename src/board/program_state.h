@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/bitmap_image.h"
+#include "board/cell_geometry.h"
 #include "board/tile_board.h"
 #include "platform/desktop.h"
 
@@ -27,6 +28,7 @@ struct ProgramState {
   BitmapImage screenImage;       // the last snapshot
   WindowHandle gameWindow = 0;   // the window found by the last capture
   GameRect gameRect;             // the game window's rectangle when auto-play last started
+  BoardOffset boardOffset;       // where the board sits in the window: cuts and clicks follow it
   std::int32_t hotkeyId = 0;     // F4's identifier, 0 if it could not be registered
   // The game window a running F4 start is bound to: clicks stop when it moves, closes or would
   // be missed. 0 for runs that are not guarded (whole-screen mode, the test button).

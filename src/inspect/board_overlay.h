@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/bitmap_image.h"
+#include "board/cell_geometry.h"
 #include "board/tile_board.h"
 
 namespace autoplayer {
@@ -16,20 +17,13 @@ inline constexpr Colour kLabelPlate = 0x00000000;     // behind a tile's type nu
 inline constexpr Colour kLabelInk = 0x00FFFFFF;       // the type number
 inline constexpr Colour kNextPairFrame = 0x00FF00FF;  // magenta, three pixels round both cells
 
-// Window-relative top-left corner of the cut area of a cell, as the analysis cuts it.
-struct CutArea {
-  int left = 0;
-  int top = 0;
-};
-CutArea cutAreaOf(TilePoint cell);
-
-// A copy of `snapshot` (same size and depth) with, for every cell of `board`:
+// A copy of `snapshot` (same size and depth) with, for every cell of `board` cut at `offset`:
 // - a tile: a one-pixel outline just outside its cut area and its type number on a small plate
 //   in the area's top-left corner;
 // - an empty cell: the outline in the empty colour and a cross over the area;
 // and a three-pixel frame round both cells of `nextPair`. Whatever falls outside the picture is
 // left out. Without a picture in `snapshot`, the result has none either.
 BitmapImage drawBoardOverlay(const BitmapImage& snapshot, const TileBoard& board,
-                             std::optional<TilePair> nextPair);
+                             BoardOffset offset, std::optional<TilePair> nextPair);
 
 }  // namespace autoplayer

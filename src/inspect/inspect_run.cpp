@@ -74,8 +74,8 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
     return failure(kInspectFileError,
                    "cannot write " + std::string(kReportFile) + " in " + options.directory);
   if (inspection.hasPicture) {
-    const BitmapImage overlay =
-        drawBoardOverlay(picture, inspection.board, inspection.findings.nextPair);
+    const BitmapImage overlay = drawBoardOverlay(picture, inspection.board, state->boardOffset,
+                                                 inspection.findings.nextPair);
     for (const auto& [name, bytes] : {std::pair{kOverlayFile, &overlay.fileImage()},
                                       std::pair{kSnapshotFile, &picture.fileImage()}}) {
       if (!files.write(options.directory, name, *bytes))

@@ -14,18 +14,25 @@ using testing::FakeDesktop;
 struct PointCase {
   GameRect rect;
   TilePoint cell;
+  BoardOffset offset;
   ScreenPoint expected;
 };
 
-TEST(ScreenPointOf, FollowsTheGameRectangle) {
+TEST(ScreenPointOf, FollowsTheGameRectangleAndTheBoardsOffset) {
   const PointCase cases[] = {
-      {{100, 50, 900, 650}, {1, 1}, {129, 247}},   {{100, 50, 900, 650}, {19, 11}, {687, 587}},
-      {{0, 0, 0, 0}, {1, 1}, {29, 197}},           {{0, 0, 0, 0}, {2, 3}, {60, 265}},
-      {{-8, -31, 792, 569}, {19, 11}, {579, 506}},
+      {{100, 50, 900, 650}, {1, 1}, {}, {129, 247}},
+      {{100, 50, 900, 650}, {19, 11}, {}, {687, 587}},
+      {{0, 0, 0, 0}, {1, 1}, {}, {29, 197}},
+      {{0, 0, 0, 0}, {2, 3}, {}, {60, 265}},
+      {{-8, -31, 792, 569}, {19, 11}, {}, {579, 506}},
+      // A board 9 pixels right of and 7 below its standard place is clicked there too.
+      {{100, 50, 900, 650}, {1, 1}, {9, 7}, {138, 254}},
+      {{100, 50, 900, 650}, {19, 11}, {-20, -20}, {667, 567}},
   };
   for (const PointCase& c : cases) {
-    EXPECT_EQ(screenPointOf(c.rect, c.cell), c.expected)
-        << "cell (" << c.cell.x << "," << c.cell.y << ") rect left " << c.rect.left;
+    EXPECT_EQ(screenPointOf(c.rect, c.cell, c.offset), c.expected)
+        << "cell (" << c.cell.x << "," << c.cell.y << ") rect left " << c.rect.left << " offset "
+        << c.offset.dx << "," << c.offset.dy;
   }
 }
 
@@ -33,7 +40,7 @@ TEST(ClickPair, ClicksEachCellWhereTheCursorWasPutWithAPauseBetween) {
   FakeDesktop desktop;
   const GameRect rect{100, 50, 900, 650};
   constexpr CoordinateSpace kGame = 0x10010;
-  clickPair(rect, kGame, desktop.platform, {1, 1}, {19, 11});
+  clickPair(rect, {}, kGame, desktop.platform, {1, 1}, {19, 11});
   const std::vector<DesktopEvent> expected = {
       {DesktopEvent::kCursor, 129, 247, kGame},
       {DesktopEvent::kClick, 129, 247, kGame},

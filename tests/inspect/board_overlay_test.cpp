@@ -71,16 +71,16 @@ class Overlay : public ::testing::Test {
     board.at({3, 1}).typeId = 7;
     board.at({1, 2}).typeId = 12;
     for (int x = 1; x <= TileBoard::kColumns; ++x) board.at({x, 11}).typeId = 3;
-    overlay = drawBoardOverlay(snapshot, board, TilePair{{1, 1}, {3, 1}});
+    overlay = drawBoardOverlay(snapshot, board, {}, TilePair{{1, 1}, {3, 1}});
   }
 
   Colour at(TilePoint cell, int dx, int dy) const {
-    const CutArea area = cutAreaOf(cell);
-    return overlay.pixel(area.left + dx, area.top + dy);
+    const WindowPoint area = cutCornerOf(cell);
+    return overlay.pixel(area.x + dx, area.y + dy);
   }
   Colour before(TilePoint cell, int dx, int dy) const {
-    const CutArea area = cutAreaOf(cell);
-    return snapshot.pixel(area.left + dx, area.top + dy);
+    const WindowPoint area = cutCornerOf(cell);
+    return snapshot.pixel(area.x + dx, area.y + dy);
   }
 
   BitmapImage snapshot;
@@ -97,10 +97,10 @@ TEST_F(Overlay, SameSizeAndDepthAsTheSnapshot) {
 }
 
 TEST_F(Overlay, CutAreasAreWhereTheAnalysisCutsThem) {
-  EXPECT_EQ(cutAreaOf({1, 1}).left, kCutLeft);
-  EXPECT_EQ(cutAreaOf({1, 1}).top, kCutTop);
-  EXPECT_EQ(cutAreaOf({19, 11}).left, 14 + 31 * 18);
-  EXPECT_EQ(cutAreaOf({19, 11}).top, 185 + 35 * 10);
+  EXPECT_EQ(cutCornerOf({1, 1}).x, kCutLeft);
+  EXPECT_EQ(cutCornerOf({1, 1}).y, kCutTop);
+  EXPECT_EQ(cutCornerOf({19, 11}).x, 14 + 31 * 18);
+  EXPECT_EQ(cutCornerOf({19, 11}).y, 185 + 35 * 10);
 }
 
 TEST_F(Overlay, TilesAreOutlinedJustOutsideTheirArea) {
@@ -183,7 +183,7 @@ TEST_F(Overlay, NothingIsDrawnAwayFromTheCells) {
 }
 
 TEST(OverlayEdges, NoPictureGivesNoPicture) {
-  EXPECT_FALSE(drawBoardOverlay(BitmapImage{}, TileBoard{}, std::nullopt).hasPicture());
+  EXPECT_FALSE(drawBoardOverlay(BitmapImage{}, TileBoard{}, {}, std::nullopt).hasPicture());
 }
 
 TEST(OverlayEdges, APictureSmallerThanTheGridIsDrawnAsFarAsItGoes) {
@@ -191,7 +191,7 @@ TEST(OverlayEdges, APictureSmallerThanTheGridIsDrawnAsFarAsItGoes) {
   paintWindow(snapshot, boardLook({"A"}), 30, 200, 32);
   TileBoard board;
   board.at({1, 1}).typeId = 4;
-  const BitmapImage overlay = drawBoardOverlay(snapshot, board, TilePair{{1, 1}, {19, 11}});
+  const BitmapImage overlay = drawBoardOverlay(snapshot, board, {}, TilePair{{1, 1}, {19, 11}});
   ASSERT_TRUE(overlay.hasPicture());
   EXPECT_EQ(overlay.width(), 30);
   EXPECT_EQ(overlay.depth(), 32);
