@@ -1,7 +1,7 @@
 // Capture of the game window: the one place where the auto-player looks at the screen.
 #include "board/capture.h"
 
-#include "board/classification.h"
+#include "board/board_calibration.h"
 
 namespace autoplayer {
 namespace {
@@ -26,7 +26,7 @@ BoardRead readGameBoard(ProgramState& state, Desktop& desktop) {
   const WindowHandle game = desktop.findWindow(kGameTitle);
   if (game != 0 && desktop.isMinimised(game)) return BoardRead{BoardRead::kMinimisedGame, game};
   captureWindow(state, desktop, game);
-  analyseBoard(state);
+  calibrateAndAnalyse(state);
   return BoardRead{game != 0 ? BoardRead::kGameWindow : BoardRead::kWholeScreen, game};
 }
 

@@ -22,7 +22,8 @@ struct BoardRead {
   WindowHandle window = 0;  // the game window found, 0 for none
 };
 
-// What an F4 press reads: the capture, analysed into the board, with the game window looked up
+// What an F4 press reads: the capture, analysed into the board where the board is found in it
+// (calibrateAndAnalyse, which sets boardOffset for the run), with the game window looked up
 // once. A minimised game window is not read at all: its snapshot is black and its rectangle far
 // off-screen, so reading it would invent a board (and might learn a black cell as the
 // empty-cell picture for the whole run).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/bitmap_image.h"
+#include "board/cell_geometry.h"
 #include "board/classification.h"
 #include "board/tile_board.h"
 
@@ -74,9 +75,12 @@ inline Colour cellLookPixel(const CellLook& look, int px, int py) {
   return 0;
 }
 
-// Window-relative colour of (x, y): the cells' cut areas, a title bar, the background elsewhere.
-inline Colour windowLookPixel(const BoardLook& board, int x, int y) {
+// Window-relative colour of (x, y): the cells' cut areas (`offset` away from their standard
+// places, as in a window whose frame is of another size), a title bar, the background elsewhere.
+inline Colour windowLookPixel(const BoardLook& board, int x, int y, BoardOffset offset = {}) {
   if (y < 30) return 0x00A06030;
+  x -= offset.dx;
+  y -= offset.dy;
   const int column = (x - kCutLeft) / kCutPitchX + 1;
   const int row = (y - kCutTop) / kCutPitchY + 1;
   if (x < kCutLeft || y < kCutTop || column > TileBoard::kColumns || row > TileBoard::kRows)
@@ -87,12 +91,12 @@ inline Colour windowLookPixel(const BoardLook& board, int x, int y) {
   return cellLookPixel(board[TileBoard::flatNumber(column, row) - 1], px, py);
 }
 
-// The snapshot of a width x height game window showing `board`.
+// The snapshot of a width x height game window showing `board`, `offset` away from its place.
 inline void paintWindow(BitmapImage& picture, const BoardLook& board, int width = 800,
-                        int height = 600, int depth = 24) {
+                        int height = 600, int depth = 24, BoardOffset offset = {}) {
   picture.create(width, height, depth);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.setPixel(x, y, windowLookPixel(board, x, y));
+    for (int x = 0; x < width; ++x) picture.setPixel(x, y, windowLookPixel(board, x, y, offset));
 }
 
 // A board drawn as text, one string per row: '.' background, 'A'..'Z' a tile of that type,

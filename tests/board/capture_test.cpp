@@ -125,5 +125,34 @@ TEST(ReadGameBoard, SaysWhatItReadAndLooksTheWindowUpOnce) {
   }
 }
 
+// Every F4 start finds the board afresh: a game whose frame moved its board is read where the
+// board is, and the next game, at the standard place, is read there again.
+TEST(ReadGameBoard, FindsTheBoardWhereTheFrameMovedItAndAgainAtTheNextStart) {
+  const TileBoard board = testing::boardFromText({"AB.CD", "DC.BA", "EE"});
+  const testing::PixelSource standard = testing::boardPixels(board);
+  const auto movedBy = [&](BoardOffset offset) {
+    return testing::PixelSource(
+        [=](int x, int y) { return standard(x - offset.dx, y - offset.dy); });
+  };
+  FakeDesktop desktop;
+  const WindowHandle game =
+      desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}, movedBy({8, 13})));
+  auto state = createProgramState();
+
+  readGameBoard(*state, desktop);
+  EXPECT_EQ(state->boardOffset, (BoardOffset{8, 13}));
+  EXPECT_EQ(state->board.typeAt(1, 1), state->board.typeAt(5, 2));
+  EXPECT_EQ(state->board.typeAt(2, 1), state->board.typeAt(4, 2));
+  EXPECT_EQ(state->board.typeAt(1, 3), state->board.typeAt(2, 3));
+  EXPECT_NE(state->board.typeAt(1, 1), state->board.typeAt(2, 1));
+  EXPECT_EQ(state->board.typeAt(3, 1), 0);
+
+  desktop.window(game)->pixels = standard;
+  readGameBoard(*state, desktop);
+  EXPECT_EQ(state->boardOffset, (BoardOffset{}));
+  EXPECT_EQ(state->board.typeAt(1, 1), state->board.typeAt(5, 2));
+  EXPECT_EQ(state->board.typeAt(3, 1), 0);
+}
+
 }  // namespace
 }  // namespace autoplayer
