@@ -67,6 +67,13 @@ std::string pictureLine(const Inspection& inspection) {
   return "picture: none, the snapshot could not be taken\n";
 }
 
+// "+9,-7": how far the board was found from its standard place, or that it was read there.
+std::string offsetLine(BoardOffset offset) {
+  if (offset == BoardOffset{}) return "offset: 0,0 (standard)\n";
+  const auto signedNumber = [](int n) { return (n > 0 ? "+" : "") + std::to_string(n); };
+  return "offset: " + signedNumber(offset.dx) + "," + signedNumber(offset.dy) + "\n";
+}
+
 std::string boardLines(const TileBoard& board) {
   std::int32_t largest = 0;
   for (int n = 1; n <= TileBoard::kCells; ++n) largest = std::max(largest, board.cell(n).typeId);
@@ -131,6 +138,7 @@ std::string playLines(const Inspection& inspection, bool listPairs) {
 std::string text(const Inspection& inspection, bool full) {
   std::string out = sourceLine(inspection.source) + pictureLine(inspection);
   if (!inspection.hasPicture) return out;
+  out += offsetLine(inspection.offset);
   if (full) out += boardLines(inspection.board);
   return out + countLines(inspection.findings, full) + playLines(inspection, full);
 }

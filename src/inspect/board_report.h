@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/cell_geometry.h"
 #include "board/tile_board.h"
 #include "platform/desktop.h"
 
@@ -54,7 +55,8 @@ struct Inspection {
   bool hasPicture = false;
   int pictureWidth = 0;
   int pictureHeight = 0;
-  TileBoard board;  // all empty without a picture
+  BoardOffset offset;  // where the board was cut, from its standard place
+  TileBoard board;     // all empty without a picture
   BoardFindings findings;
   std::optional<PlannerVerdict> planner;  // nothing: no planner ran
 };

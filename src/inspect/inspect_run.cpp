@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "board/board_calibration.h"
 #include "board/capture.h"
-#include "board/classification.h"
 #include "board/program_state.h"
 #include "inspect/board_overlay.h"
 
@@ -51,7 +51,8 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
     if (!state->screenImage.loadFromBmp(*bytes))
       return failure(kInspectFileError,
                      *options.from + " is not a complete uncompressed 24- or 32-bit BMP picture");
-    analyseBoard(*state);
+    // Read as an F4 start reads a capture, finding the board wherever the frame put it.
+    calibrateAndAnalyse(*state);
     inspection.source.kind = PictureSource::kFile;
     inspection.source.file = *options.from;
   } else {
@@ -62,6 +63,7 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
   inspection.hasPicture = picture.hasPicture();
   inspection.pictureWidth = picture.width();
   inspection.pictureHeight = picture.height();
+  inspection.offset = state->boardOffset;
   inspection.board = state->board;
   inspection.findings = examineBoard(inspection.board);
   if (planner && inspection.findings.tiles > 0) inspection.planner = planner(inspection.board);
@@ -74,7 +76,7 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
     return failure(kInspectFileError,
                    "cannot write " + std::string(kReportFile) + " in " + options.directory);
   if (inspection.hasPicture) {
-    const BitmapImage overlay = drawBoardOverlay(picture, inspection.board, state->boardOffset,
+    const BitmapImage overlay = drawBoardOverlay(picture, inspection.board, inspection.offset,
                                                  inspection.findings.nextPair);
     for (const auto& [name, bytes] : {std::pair{kOverlayFile, &overlay.fileImage()},
                                       std::pair{kSnapshotFile, &picture.fileImage()}}) {

@@ -36,9 +36,10 @@ struct InspectOutcome {
   std::string errors;  // what went wrong, for standard error
 };
 
-// Reads the board (from options.from, or with captureGameWindow and analyseBoard on a fresh
-// program state, skipping a minimised game window as F4 does), and writes board.txt always and
-// snapshot.bmp and board.bmp when there is a picture. Uses the desktop only to find and snapshot
+// Reads the board as F4 does, on a fresh program state (from options.from, or with
+// readGameBoard, skipping a minimised game window), finding it wherever the window's frame put
+// it, and writes board.txt always and snapshot.bmp and board.bmp, drawn where the board was
+// cut, when there is a picture. Uses the desktop only to find and snapshot
 // windows: it never clicks or moves the mouse.
 InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, InspectFiles& files,
                           const PlannerHook& planner = {});

@@ -47,6 +47,7 @@ TEST(BoardReport, WholeTextForASmallBoard) {
   std::string expected =
       "source: window \"Vellomark\", left 100, top 50, right 900, bottom 650\n"
       "picture: 800 x 600\n"
+      "offset: 0,0 (standard)\n"
       "board: type numbers by row, 0 for an empty cell\n"
       " 1  0  1  0  2  0  0  5  5  5  0  0  0  0  0  0  0  0  0\n"
       " 3 12  3  0  2  0  0  0  0  0  0  0  0  0  0  0  0  0  0\n";
@@ -72,6 +73,7 @@ TEST(BoardReport, SummaryLeavesOutTheNumbersAndThePairList) {
   EXPECT_EQ(summaryText(fixtureInspection()),
             "source: window \"Vellomark\", left 100, top 50, right 900, bottom 650\n"
             "picture: 800 x 600\n"
+            "offset: 0,0 (standard)\n"
             "tiles: 10 in 209 cells, 199 empty\n"
             "types: 5\n"
             "odd types: 5 (3 tiles), 12 (1 tile)\n"
@@ -135,6 +137,25 @@ TEST(BoardReport, SourceLineSaysWhereThePictureCameFrom) {
     inspection.source = c.source;
     const std::string text = reportText(inspection);
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.line);
+  }
+}
+
+TEST(BoardReport, OffsetLineSaysWhereTheBoardWasCut) {
+  struct Case {
+    BoardOffset offset;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{0, 0}, "offset: 0,0 (standard)"}, {{9, 7}, "offset: +9,+7"}, {{-8, -11}, "offset: -8,-11"},
+      {{15, -20}, "offset: +15,-20"},     {{0, 5}, "offset: 0,+5"},
+  };
+  for (const Case& c : cases) {
+    Inspection inspection = fixtureInspection();
+    inspection.offset = c.offset;
+    // Right after the picture's size, in the report and on the console alike.
+    const std::string expected = "picture: 800 x 600\n" + std::string(c.line) + "\n";
+    EXPECT_NE(reportText(inspection).find(expected), std::string::npos) << reportText(inspection);
+    EXPECT_NE(summaryText(inspection).find(expected), std::string::npos);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "board/cell_geometry.h"
+#include "inspect/board_overlay.h"
 #include "platform/bmp_format.h"
 #include "support/board_pixels.h"
 #include "support/board_text.h"
@@ -21,6 +23,7 @@ using testing::boardFromText;
 using testing::boardPixels;
 using testing::FakeDesktop;
 using testing::makeBmp;
+using testing::PixelSource;
 using testing::titledWindow;
 
 class FakeFiles : public InspectFiles {
@@ -191,6 +194,37 @@ TEST_F(InspectRun, ASavedCaptureReadsAsTheScreenDid) {
   EXPECT_TRUE(hasLine(replay, "odd types: 4 (1 tile)")) << replay;  // the lone "#"
   EXPECT_EQ(files.files["replay/board.bmp"], files.files["live/board.bmp"]);
   EXPECT_EQ(files.files["replay/snapshot.bmp"], files.files["live/snapshot.bmp"]);
+  expectNoInput();
+}
+
+// A frame of another size moves the whole board: the board is read where it is, the report says
+// how far it was from its place, the overlay is drawn there, and a replay finds it again.
+TEST_F(InspectRun, FindsABoardMovedByTheFrameAndSaysWhere) {
+  const BoardOffset moved{9, 7};
+  const PixelSource standard = boardPixels(boardFromText(kBoard));
+  desktop.addWindow(titledWindow(
+      "Vellomark", kGameRect, [&](int x, int y) { return standard(x - moved.dx, y - moved.dy); }));
+
+  const InspectOutcome outcome = run({"out", std::nullopt});
+
+  EXPECT_EQ(outcome.exitStatus, kInspectBoardRead);
+  const std::string report = files.text("out/board.txt");
+  EXPECT_TRUE(hasLine(report, "offset: +9,+7")) << report;
+  EXPECT_TRUE(hasLine(outcome.output, "offset: +9,+7")) << outcome.output;
+  EXPECT_TRUE(hasLine(report, "1 2 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")) << report;
+  EXPECT_TRUE(hasLine(report, "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")) << report;
+  BitmapImage overlay;
+  ASSERT_TRUE(overlay.loadFromBmp(files.files["out/board.bmp"]));
+  const WindowPoint tile = cutCornerOf({1, 1}, moved);
+  EXPECT_EQ(overlay.pixel(tile.x - 1, tile.y + 10), kTileOutline);
+  EXPECT_EQ(overlay.pixel(tile.x + kTileWidth, tile.y + 10), kTileOutline);
+  const WindowPoint standardPlace = cutCornerOf({1, 1});
+  EXPECT_NE(overlay.pixel(standardPlace.x - 1, standardPlace.y + 10), kTileOutline);
+
+  const InspectOutcome replay = run({"replay", "out/snapshot.bmp"});
+  EXPECT_EQ(replay.exitStatus, kInspectBoardRead);
+  EXPECT_EQ(withoutFirstLine(files.text("replay/board.txt")), withoutFirstLine(report));
+  EXPECT_EQ(files.files["replay/board.bmp"], files.files["out/board.bmp"]);
   expectNoInput();
 }
 
