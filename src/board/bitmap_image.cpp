@@ -89,42 +89,51 @@ void BitmapImage::setPixel(int x, int y, Colour colour) {
 
 void BitmapImage::copyArea(const BitmapImage& source, int left, int top) {
   if (!hasPicture()) return;
-  if (layout_.depth != 24 || source.layout_.depth != 24) {
-    // At 32 bits the fourth byte of a pixel is not a colour byte and must stay untouched, so
-    // only the pixel-by-pixel copy gives the right bytes.
-    for (int x = 0; x < layout_.width; ++x) {
-      for (int y = 0; y < layout_.height; ++y) {
-        const std::int64_t sourceX = std::int64_t{left} + x;
-        const std::int64_t sourceY = std::int64_t{top} + y;
-        const bool inside = sourceX < source.layout_.width &&
-                            sourceY < source.layout_.height;  // negatives read black anyway
-        setPixel(x, y,
-                 inside ? source.pixel(static_cast<int>(sourceX), static_cast<int>(sourceY)) : 0);
-      }
-    }
-    return;
-  }
-  // Both 24 bits: each row is one run of blue-green-red triples, so the part of the row that lies
-  // inside the source is copied as it is and the rest is black. Padding is left alone.
+  // The columns that lie inside the source are the same in every row, and the rows that do form
+  // one run: each row inside is copied over those columns and black elsewhere, every other row
+  // is black. Only colour bytes are written: at 32 bits the fourth byte of a pixel is not a colour
+  // byte and stays as it is, and padding is left alone.
+  const auto pixelBytes = static_cast<std::size_t>(layout_.depth / 8);
+  const auto sourceBytes = static_cast<std::size_t>(source.layout_.depth / 8);
   const std::int64_t firstX = std::max<std::int64_t>(left, 0);
   const std::int64_t endX =
       std::min<std::int64_t>(std::int64_t{left} + layout_.width, source.layout_.width);
+  const std::int64_t firstY = std::max<std::int64_t>(top, 0);
+  const std::int64_t endY =
+      std::min<std::int64_t>(std::int64_t{top} + layout_.height, source.layout_.height);
+  const bool overlaps = firstX < endX && firstY < endY;
+  const auto width = static_cast<std::size_t>(layout_.width);
+  const std::size_t before = overlaps ? static_cast<std::size_t>(firstX - left) : width;
+  const std::size_t inside = overlaps ? static_cast<std::size_t>(endX - firstX) : 0;
+  const std::size_t after = width - before - inside;
+  const int rowsAbove = overlaps ? static_cast<int>(firstY - top) : layout_.height;
+  const int rowsInside = overlaps ? static_cast<int>(endY - firstY) : 0;
+
+  const auto clear = [&](std::uint8_t* pixels, std::size_t count) {
+    if (count == 0) return;
+    if (pixelBytes == 3) {
+      std::memset(pixels, 0, count * 3);
+    } else {
+      for (std::size_t x = 0; x < count; ++x) std::memset(pixels + x * pixelBytes, 0, 3);
+    }
+  };
   for (int y = 0; y < layout_.height; ++y) {
     std::uint8_t* row = &file_[layout_.offsetOf(0, y)];
-    const std::int64_t sourceY = std::int64_t{top} + y;
-    if (sourceY < 0 || sourceY >= source.layout_.height || firstX >= endX) {
-      std::memset(row, 0, static_cast<std::size_t>(layout_.width) * 3);
+    if (y < rowsAbove || y >= rowsAbove + rowsInside) {
+      clear(row, width);
       continue;
     }
-    const auto before = static_cast<std::size_t>(firstX - left);
-    const auto inside = static_cast<std::size_t>(endX - firstX);
-    const std::size_t after = static_cast<std::size_t>(layout_.width) - before - inside;
-    std::memset(row, 0, before * 3);
-    std::memcpy(
-        row + before * 3,
-        &source.file_[source.layout_.offsetOf(static_cast<int>(firstX), static_cast<int>(sourceY))],
-        inside * 3);
-    std::memset(row + (before + inside) * 3, 0, after * 3);
+    clear(row, before);
+    std::uint8_t* to = row + before * pixelBytes;
+    const std::uint8_t* from = &source.file_[source.layout_.offsetOf(
+        static_cast<int>(firstX), static_cast<int>(std::int64_t{top} + y))];
+    if (pixelBytes == 3 && sourceBytes == 3) {
+      std::memcpy(to, from, inside * 3);  // one run of blue-green-red triples each way
+    } else {
+      for (std::size_t x = 0; x < inside; ++x)
+        std::memcpy(to + x * pixelBytes, from + x * sourceBytes, 3);
+    }
+    clear(row + (before + inside) * pixelBytes, after);
   }
 }
 

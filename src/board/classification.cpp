@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include <zlib.h>
 
@@ -17,16 +18,27 @@ namespace {
 constexpr std::size_t kCompressedHeaderSize = 8;
 
 // Hash of a whole byte string, only used to find candidates: equal images are always confirmed
-// byte by byte, so a collision costs a comparison and never a wrong type.
+// byte by byte, so a collision costs a comparison and never a wrong type. Four words a step, in
+// four lanes, so that a cell image of 2454 bytes takes under eighty steps.
 std::uint64_t hashBytes(const ByteString& bytes) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = bytes.size() * kMultiplier;
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
+  const auto mix = [](std::uint64_t lane, const std::uint8_t* at) {
     std::uint64_t word;
-    std::memcpy(&word, &bytes[i], 8);
-    h = std::rotl((h ^ word) * kMultiplier, 29);
+    std::memcpy(&word, at, 8);
+    return std::rotl((lane ^ word) * kMultiplier, 29);
+  };
+  std::uint64_t a = bytes.size() * kMultiplier;
+  std::uint64_t b = 1;
+  std::uint64_t c = 2;
+  std::uint64_t d = 3;
+  std::size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    a = mix(a, &bytes[i]);
+    b = mix(b, &bytes[i + 8]);
+    c = mix(c, &bytes[i + 16]);
+    d = mix(d, &bytes[i + 24]);
   }
+  std::uint64_t h = a ^ std::rotl(b, 16) ^ std::rotl(c, 32) ^ std::rotl(d, 48);
   for (; i < bytes.size(); ++i) h = (h ^ bytes[i]) * kMultiplier;
   h ^= h >> 32;
   h *= kMultiplier;
@@ -65,18 +77,43 @@ class FirstCellIndex {
   std::array<int, kSlots> cells_{};  // 0: free slot
 };
 
+// What compress2 does at the default level (level 6, zlib's default window of 15 bits and
+// memory level 8), with the compressor's state kept from one image to the next: setting a state
+// up takes a quarter of a megabyte, and a reset state gives the same stream for the same bytes.
+class Compressor {
+ public:
+  Compressor() { ready_ = deflateInit(&stream_, Z_DEFAULT_COMPRESSION) == Z_OK; }
+  ~Compressor() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+
+  std::size_t compressedLength(const ByteString& data) {
+    // Nothing to compress: the form is the header alone.
+    if (data.empty()) return kCompressedHeaderSize;
+    out_.resize(compressBound(static_cast<uLong>(data.size())));
+    // Neither can fail with a state set up and a compressBound buffer; if they did, the image
+    // would count as far from plain.
+    if (!ready_ || deflateReset(&stream_) != Z_OK) return kCompressedHeaderSize + out_.size();
+    stream_.next_in = const_cast<Bytef*>(data.data());  // zlib reads it only
+    stream_.avail_in = static_cast<uInt>(data.size());
+    stream_.next_out = out_.data();
+    stream_.avail_out = static_cast<uInt>(out_.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return kCompressedHeaderSize + out_.size();
+    return kCompressedHeaderSize + stream_.total_out;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+  ByteString out_;
+};
+
 }  // namespace
 
 std::size_t compressedLength(const ByteString& data) {
-  // Nothing to compress: the form is the header alone.
-  if (data.empty()) return kCompressedHeaderSize;
-  uLongf length = compressBound(static_cast<uLong>(data.size()));
-  ByteString out(length);
-  // Level 6 with zlib's default window (15 bits) and memory level (8): what compress2 uses.
-  if (compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK)
-    return kCompressedHeaderSize + out.size();  // cannot happen with a compressBound buffer
-  return kCompressedHeaderSize + length;
+  return Compressor().compressedLength(data);
 }
 
 void analyseBoard(ProgramState& state) {
@@ -103,6 +140,7 @@ void analyseBoard(ProgramState& state) {
   tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
   const ByteString& image = tile.fileImage();
   FirstCellIndex index(board);
+  std::optional<Compressor> compressor;  // set up once an image has to be compressed
   for (int y = 1; y <= TileBoard::kRows; ++y) {
     for (int x = 1; x <= TileBoard::kColumns; ++x) {
       const int n = TileBoard::flatNumber(x, y);
@@ -115,8 +153,11 @@ void analyseBoard(ProgramState& state) {
         // (were that still unknown) plain-looking: its compressed length was already too long.
         cell.typeId = board.cell(first).typeId;
       } else {
-        if (state.emptyTileImage.empty() && compressedLength(image) < kPlainCompressedLimit)
-          state.emptyTileImage = image;
+        if (state.emptyTileImage.empty()) {
+          if (!compressor) compressor.emplace();
+          if (compressor->compressedLength(image) < kPlainCompressedLimit)
+            state.emptyTileImage = image;
+        }
         if (image == state.emptyTileImage) {
           cell.typeId = 0;
         } else {

@@ -278,7 +278,8 @@ TEST(AnalyseBoard, WithoutASnapshotSeesOnlyEmptyCellsAfterTheEmptyCellPictureWas
 }
 
 // Random boards mixing tiles, highlighted tiles, background cells, flat cells with and without
-// stray pixels, small windows, 32-bit snapshots, missing snapshots and repeated analyses.
+// stray pixels, small windows, 32-bit snapshots, missing snapshots, repeated analyses and cuts
+// away from the standard place.
 class RandomRecognition {
  public:
   explicit RandomRecognition(unsigned seed) : random_(seed) {}
@@ -333,10 +334,14 @@ TEST(AnalyseBoard, GivesTheSameResultsAsThePlainCellByCellAnalysis) {
     for (int step = 0; step < 5; ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       const int action = random.between(0, 9);
-      if (action < 6) {  // a new capture
+      if (action < 6) {  // a new capture, cut where the board was found in it
         random.paint(fast->screenImage, random.board());
         plain->screenImage.loadFromBmp(fast->screenImage.toBmp());
         fast->typeCounter = plain->typeCounter = 0;
+        fast->boardOffset = plain->boardOffset =
+            random.between(0, 2) == 0
+                ? BoardOffset{}
+                : BoardOffset{random.between(-25, 25), random.between(-25, 25)};
       } else if (action == 6) {  // a failed capture
         fast->screenImage.clear();
         plain->screenImage.clear();

@@ -1,6 +1,7 @@
 // The board analysis done the slow, obvious way: every pixel read and written one at a time,
-// every image compressed, every earlier cell compared. The indexed analyseBoard must give the
-// same board, counter and empty-cell picture; benchmarks measure it for comparison.
+// every image compressed until the empty-cell picture is known, every earlier cell compared,
+// cells cut at the state's board offset. The indexed analyseBoard must give the same board,
+// counter and empty-cell picture; benchmarks measure it for comparison.
 #pragma once
 
 #include "board/classification.h"
@@ -11,13 +12,13 @@ namespace autoplayer::testing {
 inline TileImage plainCutTile(ProgramState& state, int x, int y) {
   BitmapImage tile;
   tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
-  const int left = kCutLeft + (x - 1) * kCutPitchX;
-  const int top = kCutTop + (y - 1) * kCutPitchY;
+  const int left = kCutLeft + (x - 1) * kCutPitchX + state.boardOffset.dx;
+  const int top = kCutTop + (y - 1) * kCutPitchY + state.boardOffset.dy;
   for (int sx = left; sx < left + kTileWidth; ++sx)
     for (int sy = top; sy < top + kTileHeight; ++sy)
       tile.setPixel(sx - left, sy - top, state.screenImage.pixel(sx, sy));
   TileImage image = tile.toBmp();
-  if (compressedLength(image) < kPlainCompressedLimit && state.emptyTileImage.empty())
+  if (state.emptyTileImage.empty() && compressedLength(image) < kPlainCompressedLimit)
     state.emptyTileImage = image;
   return image;
 }
