@@ -24,15 +24,16 @@ void calibrateAndAnalyse(ProgramState& state) {
   };
 
   if (looksLikeABoard(readAt(BoardOffset{}))) return;
-  const std::optional<BoardOffset> offset = proposeBoardOffset(state.screenImage, emptyPicture);
-  if (!offset) return;  // the standard read stands
 
-  // Kept aside for when the proposal does not hold. The read at the offset rewrites every cell
-  // of the board it is moved out of.
+  // Kept aside while other offsets are tried, for when none of them holds. Every trial read
+  // rewrites each cell of the board it is moved out of.
   TileBoard standardBoard = std::move(state.board);
   const std::int32_t standardCounter = state.typeCounter;
-  TileImage standardEmptyPicture = state.emptyTileImage;
-  if (const TileGrouping read = readAt(*offset); read.tiles > 0 && looksLikeABoard(read)) return;
+  TileImage standardEmptyPicture = std::move(state.emptyTileImage);
+  state.emptyTileImage = emptyPicture;
+  if (const std::optional<BoardOffset> offset = proposeBoardOffset(state)) {
+    if (const TileGrouping read = readAt(*offset); read.tiles > 0 && looksLikeABoard(read)) return;
+  }
   state.board = std::move(standardBoard);
   state.typeCounter = standardCounter;
   state.emptyTileImage = std::move(standardEmptyPicture);

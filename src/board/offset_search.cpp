@@ -1,6 +1,6 @@
-// The offset search. All cut areas of all offsets come from one table of area hashes, so an
-// offset costs 209 look-ups and a count, and every offset is read: the board is found wherever
-// it sits in reach, with no guess about where to start.
+// The offset search. Ranking costs one pass over the pixels where the board can lie, and a read
+// at an offset costs what an analysis costs, so only the best ranked offsets are read: on a board
+// moved by its frame, the first of them is where the cut sits on the tiles.
 #include "board/offset_search.h"
 
 #include <algorithm>
@@ -10,76 +10,14 @@
 #include <tuple>
 #include <utility>
 
-#include "board/cut_hashes.h"
-#include "board/foreground_counts.h"
+#include "board/board_likeness.h"
+#include "board/classification.h"
+#include "board/tile_board.h"
 
 namespace autoplayer {
 namespace {
 
-constexpr int kSide = 2 * kReadReach + 1;  // offsets read per axis
-
-// Counts equal hashes among one offset's tiles. Slots are stamped with the offset they were
-// filled for, so moving on to the next offset clears nothing.
-class PictureCounts {
- public:
-  void startOffset() {
-    ++stamp_;
-    used_ = 0;
-  }
-
-  void add(std::uint64_t hash) {
-    for (std::size_t slot = hash % kSlots;; slot = (slot + 1) % kSlots) {
-      if (stamps_[slot] != stamp_) {
-        stamps_[slot] = stamp_;
-        hashes_[slot] = hash;
-        counts_[slot] = 1;
-        usedSlots_[used_++] = slot;
-        return;
-      }
-      if (hashes_[slot] == hash) {
-        ++counts_[slot];
-        return;
-      }
-    }
-  }
-
-  TileGrouping grouping() const {
-    TileGrouping grouping;
-    grouping.types = static_cast<int>(used_);
-    for (std::size_t i = 0; i < used_; ++i) {
-      const int count = counts_[usedSlots_[i]];
-      grouping.tiles += count;
-      if (count == 1) ++grouping.loneTiles;
-    }
-    return grouping;
-  }
-
- private:
-  // More than twice the number of cells, so probes stay short.
-  static constexpr std::size_t kSlots = 512;
-  static_assert(kSlots > 2 * TileBoard::kCells);
-
-  std::array<std::uint64_t, kSlots> hashes_{};
-  std::array<int, kSlots> counts_{};
-  std::array<std::uint32_t, kSlots> stamps_{};  // 0: never filled
-  std::array<std::size_t, TileBoard::kCells> usedSlots_{};
-  std::uint32_t stamp_ = 0;
-  std::size_t used_ = 0;
-};
-
-bool isCandidate(const TileGrouping& grouping) {
-  return grouping.tiles > 0 && looksLikeABoard(grouping);
-}
-
-// A game draws its board inside its window. A cut hanging off the picture reads black there,
-// and a column of such cells pairs up as well as tiles do, so offsets that put any cut area
-// outside the picture are not taken.
-bool boardInside(const BitmapImage& snapshot, BoardOffset offset) {
-  const WindowPoint first = cutCornerOf({1, 1}, offset);
-  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows}, offset);
-  return first.x >= 0 && first.y >= 0 && last.x + kTileWidth <= snapshot.width() &&
-         last.y + kTileHeight <= snapshot.height();
-}
+constexpr int kSide = 2 * kReadReach + 1;  // offsets per axis within read reach
 
 bool withinReadReach(BoardOffset o) {
   return std::abs(o.dx) <= kReadReach && std::abs(o.dy) <= kReadReach;
@@ -142,56 +80,49 @@ BoardOffset centreOf(const std::vector<BoardOffset>& group) {
   return centre;
 }
 
-// The empty-cell picture as the search can use it.
-struct EmptyCells {
-  bool learnedPerOffset = false;      // none known yet: each offset takes its first one-colour area
-  std::optional<std::uint64_t> hash;  // the known picture's, if any area can equal it
-  std::optional<Colour> colour;       // the known picture's top-left pixel
-};
-
-EmptyCells emptyCellsFor(const BitmapImage& snapshot, const TileImage& emptyPicture) {
-  if (emptyPicture.empty()) return EmptyCells{true, std::nullopt, std::nullopt};
-  // A picture of another depth never equals a cut of this snapshot, byte for byte, so with it
-  // no cell reads as empty, as in the analysis.
-  BitmapImage picture;
-  if (!picture.loadFromBmp(emptyPicture) || picture.width() != kTileWidth ||
-      picture.height() != kTileHeight || picture.depth() != snapshot.depth())
-    return EmptyCells{};
-  return EmptyCells{false, areaHash(picture, 0, 0), picture.pixel(0, 0)};
+// The picture trial reads take for empty cells before one has been learned: the background all
+// over, at the snapshot's depth, as the analysis would cut it from an empty cell.
+TileImage backgroundCell(Colour background, int depth) {
+  BitmapImage cell;
+  cell.create(kTileWidth, kTileHeight, depth);
+  for (int y = 0; y < kTileHeight; ++y)
+    for (int x = 0; x < kTileWidth; ++x) cell.setPixel(x, y, background);
+  return cell.toBmp();
 }
-
-// The background the fit is measured against: the empty-cell colour most of the offsets that
-// look like a board agree on (the first one met on a tie).
-std::optional<Colour> backgroundOf(const std::vector<const OffsetRead*>& candidates) {
-  std::vector<std::pair<Colour, int>> votes;
-  for (const OffsetRead* read : candidates) {
-    if (!read->emptyColour) continue;
-    const auto vote = std::find_if(votes.begin(), votes.end(),
-                                   [&](const auto& v) { return v.first == *read->emptyColour; });
-    if (vote == votes.end()) {
-      votes.emplace_back(*read->emptyColour, 1);
-    } else {
-      ++vote->second;
-    }
-  }
-  if (votes.empty()) return std::nullopt;
-  return std::max_element(votes.begin(), votes.end(),
-                          [](const auto& a, const auto& b) { return a.second < b.second; })
-      ->first;
-}
-
-// The window pixels every cut area within read reach covers: corners from cell (1, 1) at the
-// lowest offset to cell (19, 11) at the highest, and the area beyond that last corner.
-struct CutRegion {
-  WindowPoint firstCorner;
-  WindowPoint lastCorner;
-};
-
-constexpr CutRegion kCutRegion{
-    cutCornerOf({1, 1}, {-kReadReach, -kReadReach}),
-    cutCornerOf({TileBoard::kColumns, TileBoard::kRows}, {kReadReach, kReadReach})};
 
 }  // namespace
+
+OffsetRange offsetsInside(const BitmapImage& snapshot) {
+  const WindowPoint first = cutCornerOf({1, 1});
+  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows});
+  return {{std::max(-kReadReach, -first.x), std::max(-kReadReach, -first.y)},
+          {std::min(kReadReach, snapshot.width() - kTileWidth - last.x),
+           std::min(kReadReach, snapshot.height() - kTileHeight - last.y)}};
+}
+
+Colour boardBackground(const BitmapImage& snapshot, const TileImage& emptyPicture,
+                       OffsetRange range) {
+  if (BitmapImage empty; empty.loadFromBmp(emptyPicture)) return empty.pixel(0, 0);
+  if (range.empty()) return 0;
+  const WindowPoint first = cutCornerOf({1, 1}, range.first);
+  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows}, range.last);
+  std::vector<Colour> samples;
+  for (int y = first.y; y < last.y + kTileHeight; y += 5)
+    for (int x = first.x; x < last.x + kTileWidth; x += 5) samples.push_back(snapshot.pixel(x, y));
+  std::sort(samples.begin(), samples.end());
+  Colour common = samples.front();
+  std::size_t most = 0;
+  for (std::size_t i = 0; i < samples.size();) {
+    std::size_t j = i;
+    while (j < samples.size() && samples[j] == samples[i]) ++j;
+    if (j - i > most) {
+      most = j - i;
+      common = samples[i];
+    }
+    i = j;
+  }
+  return common;
+}
 
 BoardOffset middleOf(const std::vector<BoardOffset>& offsets) {
   BoardOffset middle;
@@ -210,75 +141,53 @@ BoardOffset middleOf(const std::vector<BoardOffset>& offsets) {
   return middle;
 }
 
-std::vector<OffsetRead> readEveryOffset(const BitmapImage& snapshot,
-                                        const TileImage& emptyPicture) {
-  const CutHashTable table(snapshot, kCutRegion.firstCorner.x, kCutRegion.firstCorner.y,
-                           kCutRegion.lastCorner.x, kCutRegion.lastCorner.y);
-  const EmptyCells empty = emptyCellsFor(snapshot, emptyPicture);
+std::optional<BoardOffset> proposeBoardOffset(ProgramState& state) {
+  const BitmapImage& snapshot = state.screenImage;
+  const OffsetRange range = offsetsInside(snapshot);
+  if (range.empty()) return std::nullopt;
+  const TileImage emptyPicture = state.emptyTileImage;
+  const Colour background = boardBackground(snapshot, emptyPicture, range);
+  const ForegroundByOffset foreground(snapshot, background, range);
 
-  std::vector<OffsetRead> reads;
-  reads.reserve(kSide * kSide);
-  PictureCounts counts;
-  for (int dy = -kReadReach; dy <= kReadReach; ++dy) {
-    for (int dx = -kReadReach; dx <= kReadReach; ++dx) {
-      OffsetRead read{{dx, dy}, {}, empty.colour};
-      std::optional<std::uint64_t> emptyHash = empty.hash;
-      counts.startOffset();
-      for (int y = 1; y <= TileBoard::kRows; ++y) {
-        for (int x = 1; x <= TileBoard::kColumns; ++x) {
-          const WindowPoint corner = cutCornerOf({x, y}, read.offset);
-          const std::uint64_t hash = table.at(corner.x, corner.y);
-          if (!emptyHash && empty.learnedPerOffset && table.isUniform(corner.x, corner.y)) {
-            emptyHash = hash;
-            read.emptyColour = snapshot.pixel(corner.x, corner.y);
-          }
-          if (hash != emptyHash) counts.add(hash);
-        }
-      }
-      read.grouping = counts.grouping();
-      reads.push_back(read);
+  // The kTrialReads offsets within reach that fit best, the best first (row order among equals).
+  std::vector<std::pair<int, BoardOffset>> best;
+  for (int dy = range.first.dy; dy <= range.last.dy; ++dy) {
+    for (int dx = range.first.dx; dx <= range.last.dx; ++dx) {
+      if (!withinReach({dx, dy})) continue;
+      const int count = foreground.at({dx, dy});
+      if (best.size() == kTrialReads && count <= best.back().first) continue;
+      if (best.size() == kTrialReads) best.pop_back();
+      best.emplace(std::find_if(best.begin(), best.end(),
+                                [&](const auto& kept) { return kept.first < count; }),
+                   count, BoardOffset{dx, dy});
     }
   }
-  return reads;
-}
 
-std::optional<BoardOffset> proposeBoardOffset(const BitmapImage& snapshot,
-                                              const TileImage& emptyPicture) {
-  const std::vector<OffsetRead> reads = readEveryOffset(snapshot, emptyPicture);
-  std::vector<const OffsetRead*> candidates;
-  for (const OffsetRead& read : reads)
-    if (isCandidate(read.grouping) && boardInside(snapshot, read.offset))
-      candidates.push_back(&read);
-  if (candidates.empty()) return std::nullopt;
-
-  // Only offsets that look like a board are measured, so a snapshot with no board in it costs
-  // no foreground table.
-  const std::optional<Colour> background = backgroundOf(candidates);
-  std::optional<ForegroundCounts> foreground;
-  if (background)
-    foreground.emplace(snapshot, *background, kCutRegion.firstCorner.x, kCutRegion.firstCorner.y,
-                       kCutRegion.lastCorner.x + kTileWidth, kCutRegion.lastCorner.y + kTileHeight);
-  std::vector<OffsetFit> fits;
-  for (const OffsetRead* read : candidates) {
-    OffsetFit fit;
-    fit.pairedTiles = read->grouping.tiles - read->grouping.loneTiles;
-    if (foreground) {
-      for (int n = 1; n <= TileBoard::kCells; ++n) {
-        const WindowPoint corner = cutCornerOf(TileBoard::pointOf(n), read->offset);
-        fit.foreground += foreground->inArea(corner.x, corner.y);
-      }
+  // Read in that order until a read looks like a board with a tile on it.
+  const TileImage trialEmpty =
+      emptyPicture.empty() ? backgroundCell(background, snapshot.depth()) : emptyPicture;
+  std::optional<int> fit;  // the foreground of the first such read
+  for (const auto& [count, offset] : best) {
+    state.boardOffset = offset;
+    state.emptyTileImage = trialEmpty;
+    state.typeCounter = 0;
+    analyseBoard(state);
+    if (const TileGrouping read = groupingOf(state.board);
+        read.tiles > 0 && looksLikeABoard(read)) {
+      fit = count;
+      break;
     }
-    fits.push_back(fit);
   }
-  // The best fit within reach; offsets beyond it that fit as well only help centre the cut.
-  std::optional<OffsetFit> best;
-  for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (withinReach(candidates[i]->offset) && (!best || fits[i] > *best)) best = fits[i];
-  if (!best) return std::nullopt;
-  std::vector<BoardOffset> bestFitting;
-  for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (fits[i] == *best) bestFitting.push_back(candidates[i]->offset);
-  const BoardOffset middle = middleOf(bestFitting);
+  state.emptyTileImage = emptyPicture;
+  if (!fit) return std::nullopt;
+
+  // Every offset whose cut areas hold as much, beyond reach too, fits as well: the tile pictures
+  // lie as wholly inside them.
+  std::vector<BoardOffset> fitting;
+  for (int dy = range.first.dy; dy <= range.last.dy; ++dy)
+    for (int dx = range.first.dx; dx <= range.last.dx; ++dx)
+      if (foreground.at({dx, dy}) == *fit) fitting.push_back({dx, dy});
+  const BoardOffset middle = middleOf(fitting);
   return BoardOffset{std::clamp(middle.dx, -kOffsetReach, kOffsetReach),
                      std::clamp(middle.dy, -kOffsetReach, kOffsetReach)};
 }

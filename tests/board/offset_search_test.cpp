@@ -1,14 +1,16 @@
-// The offset search: every offset's hashed read agrees with the analysis there, the middle of
-// equally good offsets, and the proposal on boards whose neighbouring rows and columns also
-// read as boards.
+// The offset search: the offsets it ranks, the background it measures against, the middle of
+// equally good offsets, and the proposal on boards whose neighbouring rows and columns also read
+// as boards.
 #include "board/offset_search.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "board/board_likeness.h"
 #include "board/board_pictures.h"
 #include "board/classification.h"
 
@@ -58,7 +60,7 @@ TEST(MiddleOf, TakesTheCentreOfTheLargestGroupWithinReach) {
   }
 }
 
-// An 800 x 600 window with a full board of 30 types, its one empty cell last, at `offset`.
+// An 800 x 600 window with `board` at `offset`.
 BitmapImage gameAt(BoardOffset offset, const BoardLook& board) {
   BitmapImage picture;
   testing::paintWindow(picture, board, 800, 600, 24, offset);
@@ -85,51 +87,58 @@ TileGrouping analysedAt(const BitmapImage& picture, BoardOffset offset, const Ti
   return groupingOf(state.board);
 }
 
-TEST(ReadEveryOffset, ReadsEachOffsetAsTheAnalysisDoesThere) {
-  const BitmapImage picture = gameAt({9, 7}, kFullBoard);
-  ProgramState onTheTiles;
-  onTheTiles.screenImage.loadFromBmp(picture.fileImage());
-  onTheTiles.boardOffset = {9, 7};
-  analyseBoard(onTheTiles);
-  const TileImage background = onTheTiles.emptyTileImage;
-  ASSERT_EQ(background, backgroundCell());
-
-  const std::vector<OffsetRead> known = readEveryOffset(picture, background);
-  const std::vector<OffsetRead> unknown = readEveryOffset(picture, {});
-  ASSERT_EQ(known.size(), static_cast<std::size_t>((2 * kReadReach + 1) * (2 * kReadReach + 1)));
-  // In row order, so that the middle of a tie is well defined.
-  EXPECT_EQ(text(known.front().offset), text({-kReadReach, -kReadReach}));
-  EXPECT_EQ(text(known[1].offset), text({1 - kReadReach, -kReadReach}));
-  EXPECT_EQ(text(known.back().offset), text({kReadReach, kReadReach}));
-  // A sample of offsets all over: straddling tiles, on them, a pitch away.
-  for (std::size_t i = 0; i < known.size(); i += 37) {
-    const BoardOffset offset = known[i].offset;
-    SCOPED_TRACE(text(offset));
-    EXPECT_EQ(known[i].grouping, analysedAt(picture, offset, background));
-    EXPECT_EQ(known[i].emptyColour, testing::kWindowBackground);
+// Only offsets that keep every cut area inside the picture are ranked: a board lies inside its
+// window.
+TEST(OffsetsInside, KeepTheBoardInsideThePicture) {
+  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows});
+  const int fitWidth = last.x + kTileWidth;  // the picture the standard board just fills
+  const int fitHeight = last.y + kTileHeight;
+  struct Case {
+    int width, height;
+    OffsetRange range;
+  };
+  const Case cases[] = {
+      {800, 600, {{-kCutLeft, -kReadReach}, {kReadReach, kReadReach}}},
+      {fitWidth + 3, fitHeight + 40, {{-kCutLeft, -kReadReach}, {3, kReadReach}}},
+      {fitWidth, fitHeight - 2, {{-kCutLeft, -kReadReach}, {0, -2}}},
+      {fitWidth - 1, 2000, {{-kCutLeft, -kReadReach}, {-1, kReadReach}}},  // moved left, it fits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    BitmapImage picture;
+    picture.create(c.width, c.height, 24);
+    const OffsetRange range = offsetsInside(picture);
+    EXPECT_EQ(text(range.first), text(c.range.first));
+    EXPECT_EQ(text(range.last), text(c.range.last));
+    EXPECT_FALSE(range.empty());
   }
-  // Nothing learned yet: where the cut sits on the tiles, the first one-colour area is the
-  // empty cell the analysis learns there.
-  for (const BoardOffset offset : {BoardOffset{9, 7}, {4, 2}, {14, 12}, {4, 12}, {14, 2}}) {
-    SCOPED_TRACE(text(offset));
-    const OffsetRead& read = unknown[static_cast<std::size_t>(
-        (offset.dy + kReadReach) * (2 * kReadReach + 1) + offset.dx + kReadReach)];
-    EXPECT_EQ(text(read.offset), text(offset));
-    EXPECT_EQ(read.grouping, analysedAt(picture, offset, {}));
-    EXPECT_EQ(read.emptyColour, testing::kWindowBackground);
-  }
+  // Narrower than the board itself, or no picture at all: nowhere.
+  BitmapImage narrow;
+  narrow.create(fitWidth - kCutLeft - 1, 2000, 24);
+  EXPECT_TRUE(offsetsInside(narrow).empty());
+  EXPECT_TRUE(offsetsInside(BitmapImage{}).empty());
 }
 
-TEST(ReadEveryOffset, AnEmptyCellPictureOfAnotherDepthMatchesNothing) {
-  const BitmapImage picture = gameAt({}, testing::boardLook({"AB.BA"}));
-  BitmapImage empty32;
-  empty32.create(kTileWidth, kTileHeight, 32);
+TEST(BoardBackground, IsTheEmptyCellColourOrTheCommonestColourWhereTheBoardCanLie) {
+  const BitmapImage picture = gameAt({9, 7}, kFullBoard);
+  const OffsetRange range = offsetsInside(picture);
+  EXPECT_EQ(boardBackground(picture, {}, range), testing::kWindowBackground);
+  EXPECT_EQ(boardBackground(picture, backgroundCell(), range), testing::kWindowBackground);
+  // A learned picture is taken at its word, even when the window shows another background.
+  BitmapImage white;
+  white.create(kTileWidth, kTileHeight, 24);
   for (int y = 0; y < kTileHeight; ++y)
-    for (int x = 0; x < kTileWidth; ++x) empty32.setPixel(x, y, testing::kWindowBackground);
-  for (const OffsetRead& read : readEveryOffset(picture, empty32.fileImage())) {
-    ASSERT_EQ(read.grouping.tiles, TileBoard::kCells) << text(read.offset);
-    ASSERT_FALSE(read.emptyColour) << text(read.offset);
-  }
+    for (int x = 0; x < kTileWidth; ++x) white.setPixel(x, y, 0x00FFFFFF);
+  EXPECT_EQ(boardBackground(picture, white.fileImage(), range), 0x00FFFFFFu);
+}
+
+std::optional<BoardOffset> proposalFor(const BitmapImage& picture, const TileImage& empty) {
+  ProgramState state;
+  state.screenImage.loadFromBmp(picture.fileImage());
+  state.emptyTileImage = empty;
+  const std::optional<BoardOffset> proposal = proposeBoardOffset(state);
+  EXPECT_EQ(state.emptyTileImage, empty);  // given back after the trial reads
+  return proposal;
 }
 
 // A board far off its place has copies one column and one row away within reach: a cut a whole
@@ -151,12 +160,29 @@ TEST(ProposeBoardOffset, TakesTheBoardOverItsNeighbouringColumnOrRow) {
     ASSERT_TRUE(looksLikeABoard(copy));
     ASSERT_GT(copy.tiles, 0);
     for (const bool learned : {false, true}) {
-      const TileImage empty = learned ? backgroundCell() : TileImage{};
-      const std::optional<BoardOffset> proposal = proposeBoardOffset(picture, empty);
+      const std::optional<BoardOffset> proposal =
+          proposalFor(picture, learned ? backgroundCell() : TileImage{});
       ASSERT_TRUE(proposal);
       EXPECT_EQ(text(*proposal), text(c.drawnAt));
     }
   }
+}
+
+// Tile pictures with a margin of background inside their areas (1 pixel left, 3 right, 2 above
+// and below) fit whole in the cut at 5 x 5 offsets; the cut is centred on the pictures.
+TEST(ProposeBoardOffset, CentresTheCutOnTilesSmallerThanTheirAreas) {
+  const BoardOffset drawnAt{9, 7};
+  BitmapImage picture = gameAt(drawnAt, kFullBoard);
+  for (int n = 1; n <= TileBoard::kCells; ++n) {
+    const WindowPoint corner = cutCornerOf(TileBoard::pointOf(n), drawnAt);
+    for (int y = 0; y < kTileHeight; ++y)
+      for (int x = 0; x < kTileWidth; ++x)
+        if (x < 1 || x >= kTileWidth - 3 || y < 2 || y >= kTileHeight - 2)
+          picture.setPixel(corner.x + x, corner.y + y, testing::kWindowBackground);
+  }
+  const std::optional<BoardOffset> proposal = proposalFor(picture, {});
+  ASSERT_TRUE(proposal);
+  EXPECT_EQ(text(*proposal), text({drawnAt.dx - 1, drawnAt.dy}));
 }
 
 TEST(ProposeBoardOffset, ProposesNothingWithoutABoard) {
@@ -165,8 +191,11 @@ TEST(ProposeBoardOffset, ProposesNothingWithoutABoard) {
   std::mt19937 random(1);
   for (int y = 0; y < 650; ++y)
     for (int x = 0; x < 700; ++x) noise.setPixel(x, y, random() & 0x00FFFFFF);
-  EXPECT_FALSE(proposeBoardOffset(noise, {}));
-  EXPECT_FALSE(proposeBoardOffset(BitmapImage{}, {}));
+  EXPECT_FALSE(proposalFor(noise, {}));
+  BitmapImage plain;
+  plain.create(700, 650, 24);
+  EXPECT_FALSE(proposalFor(plain, {}));
+  EXPECT_FALSE(proposalFor(BitmapImage{}, {}));
 }
 
 }  // namespace
