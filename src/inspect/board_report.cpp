@@ -67,11 +67,22 @@ std::string pictureLine(const Inspection& inspection) {
   return "picture: none, the snapshot could not be taken\n";
 }
 
+// "+9" or "-7": a number with its sign either way. Appended piece by piece, as in cellText.
+std::string signedNumber(int n) {
+  std::string text = n > 0 ? "+" : "";
+  text += std::to_string(n);
+  return text;
+}
+
 // "+9,-7": how far the board was found from its standard place, or that it was read there.
 std::string offsetLine(BoardOffset offset) {
   if (offset == BoardOffset{}) return "offset: 0,0 (standard)\n";
-  const auto signedNumber = [](int n) { return (n > 0 ? "+" : "") + std::to_string(n); };
-  return "offset: " + signedNumber(offset.dx) + "," + signedNumber(offset.dy) + "\n";
+  std::string line = "offset: ";
+  line += signedNumber(offset.dx);
+  line += ',';
+  line += signedNumber(offset.dy);
+  line += '\n';
+  return line;
 }
 
 std::string boardLines(const TileBoard& board) {
