@@ -127,11 +127,16 @@ predict_order() {
 # check_clicks [FIRST_LINE [LAST_LINE]]: checks the game log's clicks from FIRST_LINE to LAST_LINE
 # (to the end by default) and writes the removed pairs, "AX AY BX BY" in order, to
 # $work_dir/removed. Every click must be exactly on the point aimed at for its cell, relative to
-# the game window's last logged rectangle: (left + 31x - 2, top + 34y + 163); it must hit that
-# cell and either select it or remove it together with the selection. Nothing may be deselected.
+# the game window's last logged rectangle: (left + 31x - 2 + DX, top + 34y + 163 + DY), where
+# "DX DY" is $board_offset, how far the game was told to move its board (--frame-offset; 0 0
+# unless a scenario sets it); it must hit that cell and either select it or remove it together
+# with the selection. Nothing may be deselected.
+board_offset="0 0"
 check_clicks() {
   : >"$work_dir/removed"
-  awk -v first="${1:-1}" -v last="${2:-0}" -v removed="$work_dir/removed" '
+  local dx dy
+  read -r dx dy <<<"$board_offset"
+  awk -v first="${1:-1}" -v last="${2:-0}" -v removed="$work_dir/removed" -v dx="$dx" -v dy="$dy" '
     function problem(text) { print "  " text; bad = 1 }
     last > 0 && NR > last { exit }
     $1 == "window" { left = $2; top = $3; next }
@@ -141,9 +146,9 @@ check_clicks() {
       pending = ""
       if ($5 == "none") { problem("line " NR ": the click at " $2 "," $3 " hit no cell"); next }
       pending = $5 " " $6
-      if ($2 != left + 31 * $5 - 2 || $3 != top + 34 * $6 + 163)
+      if ($2 != left + 31 * $5 - 2 + dx || $3 != top + 34 * $6 + 163 + dy)
         problem("line " NR ": cell " pending " was clicked at " $2 "," $3 ", not at " \
-                (left + 31 * $5 - 2) "," (top + 34 * $6 + 163))
+                (left + 31 * $5 - 2 + dx) "," (top + 34 * $6 + 163 + dy))
       next
     }
     $1 == "select" {
