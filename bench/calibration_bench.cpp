@@ -1,8 +1,8 @@
-// What finding the board costs an F4 start: the calibrated read beside the plain analysis at the
-// standard place, on a game at its standard place, on one moved by the frame, and on a desktop
-// with no board at all (every offset read, none kept). "First" is the first F4 of a run, with
-// nothing learned and a snapshot just taken; "later" is another F4 of the same run, the
-// empty-cell picture known.
+// What finding the board costs an F4 start: the calibrated read beside the analysis of the
+// standard cut alone, on a game at its standard place, on one moved by the frame, and on a
+// desktop with no board at all (every offset ranked, the best four read, none kept). "First" is
+// the first F4 of a run, with nothing learned and a snapshot just taken; "later" is another F4
+// of the same run, the empty-cell picture known.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -76,13 +76,13 @@ void laterRead(benchmark::State& bench, Snapshot which) {
   }
 }
 
-void plainFirst(benchmark::State& bench, Snapshot which) {
+void standardCutFirst(benchmark::State& bench, Snapshot which) {
   firstRead<analyseBoard>(bench, which);
 }
 void calibratedFirst(benchmark::State& bench, Snapshot which) {
   firstRead<calibrateAndAnalyse>(bench, which);
 }
-void plainLater(benchmark::State& bench, Snapshot which) {
+void standardCutLater(benchmark::State& bench, Snapshot which) {
   laterRead<analyseBoard>(bench, which);
 }
 void calibratedLater(benchmark::State& bench, Snapshot which) {
@@ -94,9 +94,9 @@ void calibratedLater(benchmark::State& bench, Snapshot which) {
   BENCHMARK_CAPTURE(read, shifted_9_7, Snapshot::kShifted)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(read, no_board, Snapshot::kNoBoard)->Unit(benchmark::kMillisecond)
 
-AUTOPLAYER_ALL_SNAPSHOTS(plainFirst);
+AUTOPLAYER_ALL_SNAPSHOTS(standardCutFirst);
 AUTOPLAYER_ALL_SNAPSHOTS(calibratedFirst);
-AUTOPLAYER_ALL_SNAPSHOTS(plainLater);
+AUTOPLAYER_ALL_SNAPSHOTS(standardCutLater);
 AUTOPLAYER_ALL_SNAPSHOTS(calibratedLater);
 
 }  // namespace
