@@ -2,7 +2,7 @@
 // offset) on pictures drawn from the input, and checks what the calibrated read promises: it is
 // exactly analyseBoard's read at the offset it chose, it leaves the standard place only for a
 // read that looks like a board when the standard one does not, and a known empty-cell picture
-// stays. On request the indexed analysis is also checked against the plain cell-by-cell one.
+// stays. On some inputs the indexed analysis is also checked against the plain cell-by-cell one.
 //
 // Input: byte 0 holds the flags, the rest the picture. With bit 0 set the rest is loaded as a
 // BMP file image as it is. Otherwise a window is drawn from bytes 1 to 4 and what follows: a
@@ -183,21 +183,20 @@ TileImage backgroundCell(int depth) {
 
 // One F4 read of the capture in `state`, checked against what it promises.
 void checkCalibratedRead(ProgramState& state, bool comparePlain) {
-  ProgramState before;
-  before.emptyTileImage = state.emptyTileImage;
-  before.typeCounter = state.typeCounter;
+  const TileImage emptyBefore = state.emptyTileImage;
+  const std::int32_t counterBefore = state.typeCounter;
 
   calibrateAndAnalyse(state);
 
   // Exactly analyseBoard's read at the offset chosen, from the state as it was.
   ProgramState expected;
   expected.screenImage = std::move(state.screenImage);
-  expected.emptyTileImage = before.emptyTileImage;
-  expected.typeCounter = before.typeCounter;
+  expected.emptyTileImage = emptyBefore;
+  expected.typeCounter = counterBefore;
   expected.boardOffset = state.boardOffset;
   analyseBoard(expected);
   checkSame(state, expected);
-  if (!before.emptyTileImage.empty()) check(state.emptyTileImage == before.emptyTileImage);
+  if (!emptyBefore.empty()) check(state.emptyTileImage == emptyBefore);
 
   // Away from the standard place only within reach, for a read that looks like a board with a
   // tile on it, and only when the standard read does not look like a board.
@@ -208,7 +207,7 @@ void checkCalibratedRead(ProgramState& state, bool comparePlain) {
     check(read.tiles > 0 && looksLikeABoard(read));
     ProgramState standard;
     standard.screenImage = std::move(expected.screenImage);
-    standard.emptyTileImage = before.emptyTileImage;
+    standard.emptyTileImage = emptyBefore;
     analyseBoard(standard);
     check(!looksLikeABoard(groupingOf(standard.board)));
     expected.screenImage = std::move(standard.screenImage);
@@ -217,8 +216,8 @@ void checkCalibratedRead(ProgramState& state, bool comparePlain) {
   if (comparePlain) {
     ProgramState plain;
     plain.screenImage.loadFromBmp(expected.screenImage.fileImage());
-    plain.emptyTileImage = before.emptyTileImage;
-    plain.typeCounter = before.typeCounter;
+    plain.emptyTileImage = emptyBefore;
+    plain.typeCounter = counterBefore;
     plain.boardOffset = state.boardOffset;
     testing::plainAnalyseBoard(plain);
     checkSame(state, plain);

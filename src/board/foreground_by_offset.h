@@ -16,9 +16,6 @@ struct OffsetRange {
   BoardOffset first;
   BoardOffset last;
   bool empty() const { return first.dx > last.dx || first.dy > last.dy; }
-  bool contains(BoardOffset o) const {
-    return o.dx >= first.dx && o.dx <= last.dx && o.dy >= first.dy && o.dy <= last.dy;
-  }
 };
 
 class ForegroundByOffset {
