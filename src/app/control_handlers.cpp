@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "app/speed_text.h"
 #include "autoplay/elimination_tick.h"
+#include "autoplay/run_clicks.h"
 #include "board/capture.h"
 #include "board/classification.h"
 #include "planner/clearing_plan.h"
@@ -79,7 +80,16 @@ void ControlWindowHandlers::timerTick() {
       // Clicking on would hit whatever window now lies under the cells.
       stopRun(stoppedCaption());
       break;
+    case TickOutcome::kCovered:
+      stopRun(kCoveredStoppedCaption);
+      break;
   }
+}
+
+void ControlWindowHandlers::displayChanged() {
+  // Monitors came, went or changed size: the clicks of a running run are placed on the new ones.
+  ClickGuard& guard = state_.clickGuard;
+  guard.desk = platform_.desktop.virtualScreenRect(guard.space());
 }
 
 void ControlWindowHandlers::onSpeedTextChanged() {
@@ -99,7 +109,7 @@ void ControlWindowHandlers::onFastButtonClicked() {
 void ControlWindowHandlers::onTestClicked() {
   // A test run places its clicks from whatever gameRect holds and is not bound to a window.
   if (panel_.timerPeriod() == 0) {
-    state_.guardedWindow = 0;
+    state_.clickGuard = ClickGuard{ClickGuard::kNone, 0, platform_.desktop.virtualScreenRect(0)};
     panel_.setTimerPeriod(1000);
   } else {
     panel_.setTimerPeriod(0);
@@ -107,6 +117,7 @@ void ControlWindowHandlers::onTestClicked() {
 }
 
 void ControlWindowHandlers::toggleAutoPlay(std::int32_t id) {
+  const bool emptyCellKnown = !state_.emptyTileImage.empty();
   // A minimised game is left unread, and a run on it does not start: its clicks would land in
   // a screen corner.
   const bool minimised = readGameBoard(state_, platform_.desktop).kind == BoardRead::kMinimisedGame;
@@ -117,38 +128,53 @@ void ControlWindowHandlers::toggleAutoPlay(std::int32_t id) {
   } else if (minimised) {
     panel_.setCaption(kMinimisedCaption);
   } else {
-    startRun();
+    startRun(emptyCellKnown);
   }
 }
 
-void ControlWindowHandlers::startRun() {
+void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
   if (state_.gameWindow != 0 && platform_.desktop.runsElevated(state_.gameWindow)) {
     // The system would drop every click: say what would make them land instead of a run that
     // plays nothing.
     panel_.setCaption(kElevatedCaption);
     return;
   }
+  ClickGuard& guard = state_.clickGuard;
   if (state_.gameWindow != 0) {
     platform_.desktop.windowRect(state_.gameWindow, state_.gameRect);
+    guard = ClickGuard{ClickGuard::kGameWindow, state_.gameWindow};
   } else {
     // Whole-screen mode read the cells from the screen's corner; its clicks go there too, not
     // to wherever an earlier run's game window was.
     state_.gameRect = platform_.desktop.screenRect();
+    guard = ClickGuard{ClickGuard::kWholeScreen};
+  }
+  guard.desk = platform_.desktop.virtualScreenRect(guard.space());
+  // A start that does not happen keeps nothing of the run and says why in the caption, leaving
+  // the speed controls usable.
+  const auto refuse = [this](const char* caption) {
+    panel_.setCaption(caption);
+    state_.clickGuard = ClickGuard{};
+    state_.plan = PlannedOrder{};
+  };
+  if (anyTileCovered(state_, platform_.desktop)) {
+    // Its clicks would land in the window on top: in another program, or on our own controls.
+    refuse(kCoveredNotStartedCaption);
+    // What this read took for the empty-cell picture may be a plain part of that window; kept,
+    // it would misread every later board of the run.
+    if (!emptyCellKnownBefore) state_.emptyTileImage.clear();
+    return;
   }
   const int period = readInteger(panel_.text(control("编辑框2")));
   if (period <= 0) {
-    // Nothing would run: keep the speed controls usable and say why instead of claiming a start.
-    panel_.setCaption(kBadSpeedCaption);
+    refuse(kBadSpeedCaption);  // nothing would run
     return;
   }
   planRun();
   if (!panel_.setTimerPeriod(period)) {
-    // No ticks would come: the same, rather than a caption that claims a run.
-    panel_.setCaption(kTimerFailedCaption);
-    state_.plan = PlannedOrder{};
+    refuse(kTimerFailedCaption);  // no ticks would come
     return;
   }
-  state_.guardedWindow = state_.gameWindow;
   setSpeedControlsEnabled(false);
   panel_.setCaption(kStartedCaption);
 }
@@ -167,7 +193,7 @@ void ControlWindowHandlers::stopRun(const char* caption) {
   panel_.setTimerPeriod(0);
   setSpeedControlsEnabled(true);
   panel_.setCaption(caption);
-  state_.guardedWindow = 0;
+  state_.clickGuard = ClickGuard{};
   state_.plan = PlannedOrder{};
 }
 

@@ -20,6 +20,7 @@ class ControlWindowHandlers : public PanelEvents {
   void positionChanged(ControlId slider) override;  // 滑块条1
   void hotkeyFeedback(ControlId label, std::int32_t id) override;  // 标签1
   void timerTick() override;                                       // 时钟1
+  void displayChanged() override;                                  // follows the monitors in a run
 
   // F4: re-reads the board, then starts auto-play if it was stopped or stops it if it was running.
   void toggleAutoPlay(std::int32_t id);
@@ -30,7 +31,9 @@ class ControlWindowHandlers : public PanelEvents {
   void onFastButtonClicked();
   void onTestClicked();
   void warmUp();
-  void startRun();
+  // On the board just read; `emptyCellKnownBefore`: the empty-cell picture was known before
+  // that read.
+  void startRun(bool emptyCellKnownBefore);
   // With the planning box checked, the order the run will play; otherwise none.
   void planRun();
   // Ends a run however it ends (F4, the auto-stop, the guard): the timer stopped, the speed
