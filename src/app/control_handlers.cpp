@@ -70,6 +70,10 @@ void ControlWindowHandlers::hotkeyFeedback(ControlId label, std::int32_t id) {
 }
 
 void ControlWindowHandlers::timerTick() {
+  if (verified_) {
+    onVerifiedStep(verified_->step(state_, platform_));
+    return;
+  }
   switch (eliminateOnePair(state_, platform_)) {
     case TickOutcome::kClickedPair:
       break;
@@ -81,6 +85,32 @@ void ControlWindowHandlers::timerTick() {
       stopRun(stoppedCaption());
       break;
     case TickOutcome::kCovered:
+      stopRun(kCoveredStoppedCaption);
+      break;
+  }
+}
+
+void ControlWindowHandlers::onVerifiedStep(VerifiedStep step) {
+  switch (step) {
+    case VerifiedStep::kClickedPair:
+    case VerifiedStep::kWaiting:
+      break;
+    case VerifiedStep::kReread:
+      // The game's board changed under the plan (rearranged, tiles moved): plan what it shows.
+      planRun();
+      break;
+    case VerifiedStep::kNothingLinkable:
+      if (!panel_.isChecked(control("选择框1"))) break;
+      if (verified_->tilesLeft() > 0) {
+        stopRun(stoppedTilesLeftCaption(verified_->tilesLeft()));
+      } else {
+        stopRun(stoppedCaption());
+      }
+      break;
+    case VerifiedStep::kLeftTheGame:
+      stopRun(stoppedCaption());
+      break;
+    case VerifiedStep::kCovered:
       stopRun(kCoveredStoppedCaption);
       break;
   }
@@ -175,6 +205,9 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
     refuse(kTimerFailedCaption);  // no ticks would come
     return;
   }
+  // Checked against the game's picture, a run F4 started plays what the game shows.
+  if (panel_.isChecked(control("选择框3")))
+    verified_.emplace(state_, period, platform_.clock.milliseconds());
   setSpeedControlsEnabled(false);
   panel_.setCaption(kStartedCaption);
 }
@@ -189,12 +222,13 @@ void ControlWindowHandlers::planRun() {
   state_.plan.provenNotClearable = plan.verdict == PlanVerdict::kNotClearable;
 }
 
-void ControlWindowHandlers::stopRun(const char* caption) {
+void ControlWindowHandlers::stopRun(const std::string& caption) {
   panel_.setTimerPeriod(0);
   setSpeedControlsEnabled(true);
   panel_.setCaption(caption);
   state_.clickGuard = ClickGuard{};
   state_.plan = PlannedOrder{};
+  verified_.reset();
 }
 
 const char* ControlWindowHandlers::stoppedCaption() const {
@@ -202,9 +236,9 @@ const char* ControlWindowHandlers::stoppedCaption() const {
 }
 
 void ControlWindowHandlers::setSpeedControlsEnabled(bool enabled) {
-  // The planning box goes with them: it is read when a run starts.
+  // The planning and checking boxes go with them: they are read when a run starts.
   for (ControlId c : {control("按钮3"), control("编辑框1"), control("编辑框2"), control("滑块条1"),
-                      control("选择框2")})
+                      control("选择框2"), control("选择框3")})
     panel_.setEnabled(c, enabled);
 }
 

@@ -7,26 +7,12 @@
 #include "link/link_test.h"
 
 namespace autoplayer {
-namespace {
-
-// The next planned pair, checked against the model once more: pairs whose tiles are gone are
-// passed over; a pair that no longer links leaves this tick to the row-major rule (the model
-// and the plan only part if the plan was made on another board).
-std::optional<TilePair> nextPlannedPair(const TileBoard& board, PlannedOrder& plan) {
-  for (; plan.next < plan.pairs.size(); ++plan.next) {
-    const TilePair& p = plan.pairs[plan.next];
-    const std::int32_t type = board.at(p.first).typeId;
-    if (type == 0 || board.at(p.second).typeId != type) continue;
-    if (!canLink(board, p.first, p.second)) return std::nullopt;
-    return p;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 TickOutcome eliminateOnePair(ProgramState& state, Platform& platform) {
+  // A planned pair that no longer links leaves this tick to the row-major rule (the model and
+  // the plan only part if the plan was made on another board).
   std::optional<TilePair> pair = nextPlannedPair(state.board, state.plan);
+  if (pair && !canLink(state.board, pair->first, pair->second)) pair.reset();
   if (!pair) pair = firstLinkablePair(state.board);
   if (!pair) return TickOutcome::kNothingLinkable;
   const TilePoint cells[] = {pair->first, pair->second};

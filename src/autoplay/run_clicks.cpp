@@ -12,11 +12,10 @@ namespace {
 bool placementHolds(const ProgramState& state, Desktop& desktop, std::span<const TilePoint> cells) {
   const ClickGuard& guard = state.clickGuard;
   if (guard.kind != ClickGuard::kGameWindow) return true;
-  GameRect now;
-  if (!desktop.windowRect(guard.window, now) || !(now == state.gameRect)) return false;
+  if (!gameWindowStays(state, desktop)) return false;
   for (const TilePoint cell : cells) {
     const ScreenPoint p = screenPointOf(state, cell);
-    if (!contains(now, p.x, p.y) || !contains(guard.desk, p.x, p.y)) return false;
+    if (!contains(state.gameRect, p.x, p.y) || !contains(guard.desk, p.x, p.y)) return false;
   }
   return true;
 }
@@ -46,6 +45,13 @@ ClickOutcome clickCells(const ProgramState& state, Platform& platform,
     clickCell(state, platform.mouse, cells[i]);
   }
   return ClickOutcome::kClicked;
+}
+
+bool gameWindowStays(const ProgramState& state, Desktop& desktop) {
+  const ClickGuard& guard = state.clickGuard;
+  if (guard.kind != ClickGuard::kGameWindow) return true;
+  GameRect now;
+  return desktop.windowRect(guard.window, now) && now == state.gameRect;
 }
 
 bool anyTileCovered(const ProgramState& state, Desktop& desktop) {

@@ -27,6 +27,10 @@ enum class ClickOutcome {
 ClickOutcome clickCells(const ProgramState& state, Platform& platform,
                         std::span<const TilePoint> cells);
 
+// Whether the run's game window, if it is bound to one, is still where it was when the run
+// started; always true for the other runs.
+bool gameWindowStays(const ProgramState& state, Desktop& desktop);
+
 // Whether a run about to start would find a tile of its board covered: the click point of some
 // cell holding a tile under a window other than the game (for a whole-screen run, under one of
 // this program's own windows). False for the test button's run.

@@ -30,18 +30,19 @@ constexpr ControlId k编辑框1 = control("编辑框1");
 constexpr ControlId k编辑框2 = control("编辑框2");
 constexpr ControlId k滑块条1 = control("滑块条1");
 
-// The planning box 选择框2 goes with the four speed controls, after them.
+// The planning box 选择框2 and the checking box 选择框3 go with the four speed controls, after
+// them.
 const std::vector<std::string> kStartLog = {
-    "period 1000",     "disable 按钮3",   "disable 编辑框1",         "disable 编辑框2",
-    "disable 滑块条1", "disable 选择框2", "caption 已经开始自动点击"};
+    "period 1000",     "disable 按钮3",   "disable 编辑框1", "disable 编辑框2",
+    "disable 滑块条1", "disable 选择框2", "disable 选择框3", "caption 已经开始自动点击"};
 
-// A stop, however the run ended: the timer stopped, the four speed controls and the planning box
-// enabled, the caption; each once and nothing else, in whatever order.
+// A stop, however the run ended: the timer stopped, the four speed controls and the two boxes read
+// at a start enabled, the caption; each once and nothing else, in whatever order.
 ::testing::AssertionResult stoppedWith(const std::vector<std::string>& log,
                                        const std::string& caption) {
   const std::multiset<std::string> expected = {
-      "period 0",       "enable 按钮3",   "enable 编辑框1",    "enable 编辑框2",
-      "enable 滑块条1", "enable 选择框2", "caption " + caption};
+      "period 0",       "enable 按钮3",   "enable 编辑框1", "enable 编辑框2",
+      "enable 滑块条1", "enable 选择框2", "enable 选择框3", "caption " + caption};
   if (std::multiset<std::string>(log.begin(), log.end()) == expected)
     return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure() << "the panel saw:";
@@ -497,6 +498,70 @@ TEST_F(Toggle, AnEmptyScreenStillStartsAndStopsByItself) {
   tick();
   EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
   EXPECT_TRUE(desktop.clicks().empty());
+}
+
+// ---- checked against the picture
+
+class Checking : public Toggle {
+ protected:
+  void SetUp() override {
+    Toggle::SetUp();
+    panel.check(control("选择框3"), true);
+  }
+  // Ticks at the period set (1000 ms) for as long as the game's clock takes to pass `ms`.
+  void tickFor(std::int64_t ms) {
+    const std::int64_t end = desktop.now + ms;
+    while (desktop.now < end && panel.timerPeriod() != 0) {
+      tick();
+      desktop.now += panel.timerPeriod();
+    }
+  }
+};
+
+TEST_F(Checking, APairTheGameDoesNotShowGoneStaysInTheModel) {
+  // The game's picture never changes, whatever is clicked.
+  press();
+  ASSERT_EQ(panel.log, kStartLog);
+  tick();
+  ASSERT_EQ(desktop.clicks().size(), 2u);
+  desktop.now += 1000;
+  tick();
+  EXPECT_EQ(state.board.typeAt(1, 1), 1) << "counted as removed without the picture showing it";
+  EXPECT_EQ(state.board.typeAt(5, 1), 1);
+  // It is clicked again, a limited number of times, and the run goes on.
+  tickFor(20'000);
+  EXPECT_NE(panel.timerPeriod(), 0);
+  EXPECT_GE(desktop.clicks().size(), 4u);
+  EXPECT_LE(desktop.clicks().size(), 2u * 20);
+}
+
+TEST_F(Checking, StopsOnlyWhenTheSettledPictureHasNothingLinkingAndSaysWhatIsLeft) {
+  // The As are walled apart by tiles that match nothing: six tiles, no pair.
+  shown = boardFromText({"A#A", "###"});
+  desktop.window(game)->pixels = boardPixels(shown);
+  press();
+  tick();
+  EXPECT_TRUE(desktop.clicks().empty());
+  EXPECT_NE(panel.timerPeriod(), 0) << "stopped before the picture had stayed the same";
+  tickFor(5'000);
+  EXPECT_EQ(panel.timerPeriod(), 0);
+  EXPECT_EQ(panel.caption(), "已经停止自动点击（还剩6块，没有可消的对）");
+  EXPECT_TRUE(desktop.clicks().empty());
+}
+
+TEST_F(Checking, ABoardTheGameRearrangesIsPlayedOn) {
+  shown = boardFromText({"A#A", "###"});
+  desktop.window(game)->pixels = boardPixels(shown);
+  press();
+  tick();
+  // While the run watches the stuck board, the game rearranges it: now the As meet.
+  shown = boardFromText({"AA#", "###"});
+  desktop.window(game)->pixels = boardPixels(shown);
+  tickFor(5'000);
+  // The game's picture is no longer the one the run read at F4: it is read again and played.
+  ASSERT_GE(desktop.clicks().size(), 2u);
+  EXPECT_EQ(desktop.clicks()[0], (std::pair<int, int>{129, 247}));
+  EXPECT_EQ(desktop.clicks()[1], (std::pair<int, int>{160, 247}));
 }
 
 }  // namespace

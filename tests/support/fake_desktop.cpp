@@ -67,6 +67,7 @@ bool FakeDesktop::runsElevated(WindowHandle handle) {
 
 ByteString FakeDesktop::snapshot(WindowHandle handle) {
   ++snapshots;
+  if (beforeSnapshot) beforeSnapshot();
   if (handle == 0) return makeBmp(screen.right, screen.bottom, screenPixels);
   const FakeWindow* w = window(handle);
   if (w == nullptr || w->snapshotFails) return {};
@@ -80,6 +81,7 @@ ByteString FakeDesktop::snapshot(WindowHandle handle) {
 ByteString FakeDesktop::snapshotArea(WindowHandle handle, int left, int top, int width,
                                      int height) {
   ++areaSnapshots;
+  if (beforeSnapshot) beforeSnapshot();
   if (width <= 0 || height <= 0) return {};
   PixelSource pixels = screenPixels;
   int pictureWidth = screen.right;
@@ -115,6 +117,7 @@ bool FakeDesktop::isOwnWindow(WindowHandle handle) {
 void FakeDesktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
   if (x < desk.left || x >= desk.right || y < desk.top || y >= desk.bottom) return;
   events.push_back({DesktopEvent::kClick, x, y, space});
+  if (onClick) onClick(x, y);
 }
 
 std::vector<std::pair<int, int>> FakeDesktop::clicks() const {

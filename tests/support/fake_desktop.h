@@ -82,6 +82,10 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   int lookups = 0;  // findWindow calls
   // Runs in each sleep: a window can come up in the pause between two clicks.
   std::function<void()> duringSleep;
+  // Runs before each snapshot, whole or in part: a window can bring its picture up to date.
+  std::function<void()> beforeSnapshot;
+  // Gets each click that was sent, after it is recorded: a window can act on it.
+  std::function<void(int x, int y)> onClick;
   std::int64_t now = 0;
   Platform platform;
 

@@ -1,0 +1,42 @@
+// How the game takes clicks, learned while a run plays: the gap it needs between one pair and
+// the next, how soon it shows a pair it took, and how long its pictures take to settle.
+#pragma once
+
+#include <cstdint>
+
+namespace autoplayer {
+
+class ClickPace {
+ public:
+  // Never faster than the user's period, whatever the game would take.
+  explicit ClickPace(int periodMs) : periodMs_(periodMs) {}
+
+  // Milliseconds to leave between the last click of a pair and the first click of the next.
+  int gapMs() const { return gapMs_; }
+  // A pair was taken at its first try: the gap comes back towards the user's period.
+  void taken();
+  // Both clicks of a pair were ignored when it was clicked `usedGapMs` after the pair before
+  // it. When most pairs lately were, the game is busy after each pair and the next pairs wait
+  // longer.
+  void ignored(int usedGapMs);
+
+  // The game showed a pair it took `ms` after the pair's last click.
+  void answeredAfter(int ms);
+  // How long after try number `tries` (1-based) an untaken pair is clicked again: long enough
+  // for the game to have shown it, and longer with every try.
+  int retryWaitMs(int tries) const;
+
+  // The game drew something between two steady pictures (a removal, a fall) for `ms`.
+  void animationLasted(int ms);
+  // How long the game's picture must stay the same before it is read: past any animation seen.
+  int settleMs() const;
+
+ private:
+  int periodMs_;
+  int gapMs_ = 0;
+  double missShare_ = 0;  // of the pairs lately, weighted towards the last: ignored at first try
+  int answerMs_ = 0;      // the slowest answer seen lately
+  int animationMs_ = 0;   // the longest animation seen
+};
+
+}  // namespace autoplayer
