@@ -3,14 +3,15 @@
 # box) it plays a full board of the stand-in game (208 tiles, 104 pairs) a few times and reports
 # the time from F4 to the first click and to the last removal, the pairs per second beside the
 # ceiling set by the speed and by the 10 ms pause inside every pair (100 pairs per second), the
-# clicks per removed pair and the tiles left when the run stopped. Builds given with --exe take
-# turns run by run, so that their figures come from one stretch of the machine's load.
+# clicks per removed pair and the tiles left when the run stopped. Builds given with --exe, and
+# the checking box's states, take turns run by run, so that their figures come from one stretch
+# of the machine's load.
 # A benchmark to read, not a test: it fails only when a run does not end.
 #
-#   scripts/e2e-speed.sh [--speeds "1 10 50"] [--runs 3] [--seed N] [--verify]
+#   scripts/e2e-speed.sh [--speeds "1 10 50"] [--runs 3] [--seed N] [--checked "off on"]
 #                        [--game "GAME OPTIONS"] [--exe NAME=PATH]...
 #
-#   --verify   checks 按画面核对 before F4
+#   --checked  按画面核对 unchecked (off), checked (on), or each in turn ("off on"); default off
 #   --game     more options for the stand-in game (e.g. "--busy-ms 40 --drop-every 9")
 #   --exe      an autoplayer.exe to time, under NAME; repeat to compare builds (default: this one)
 #
@@ -27,7 +28,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 speeds="1 10 50"
 runs=3
 seed=1
-verify=0
+checked=off
 game_options=""
 exes=()
 
@@ -36,7 +37,7 @@ while [ $# -gt 0 ]; do
     --speeds) speeds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
-    --verify) verify=1; shift ;;
+    --checked) checked=$2; shift 2 ;;
     --game) game_options=$2; shift 2 ;;
     --exe) exes+=("$2"); shift 2 ;;
     -h | --help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
@@ -56,10 +57,10 @@ run_over() {
   return 1
 }
 
-# run_once EXE SPEED: plays one board; writes
+# run_once EXE SPEED CHECKED: plays one board; writes
 # "F4_TO_FIRST F4_TO_LAST PAIRS WRONG STEADY_RATE CLICKS" to $work_dir/run.
 run_once() {
-  local exe=$1 speed=$2 log=$work_dir/game.log stamped=$work_dir/stamped.log
+  local exe=$1 speed=$2 box=$3 log=$work_dir/game.log stamped=$work_dir/stamped.log
   rm -f "$stamped"
   # The game lies clear of the control window, which opens at (50, 50) and stays on top.
   # shellcheck disable=SC2086
@@ -68,7 +69,7 @@ run_once() {
   AUTOPLAYER_EXE=$exe start_autoplayer
   probe set-text 编辑框2 "$speed"
   [ "$(probe text 编辑框2)" = "$speed" ] || fail "the speed was not set"
-  [ "$verify" = 1 ] && click_control 选择框3
+  if [ "$box" = on ]; then click_control 选择框3; fi
 
   click_control 标签2
   sleep 0.2
@@ -87,8 +88,8 @@ run_once() {
 }
 
 echo "Full board, seed $seed: 208 tiles, 104 pairs; $runs run(s) per speed; display $DISPLAY"
-echo "按画面核对: $([ "$verify" = 1 ] && echo on || echo off); game options: ${game_options:-none}"
-printf '%-10s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %s\n' build "ms/pair" run \
+echo "game options: ${game_options:-none}"
+printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %s\n' build "ms/pair" run \
   "F4->1st click s" "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" ceiling \
   "clicks/pair" "tiles left" "wrong clicks"
 results=$work_dir/results
@@ -97,38 +98,42 @@ for speed in $speeds; do
   ceiling=$(awk -v p="$speed" 'BEGIN { c = 1000 / p; if (c > 100) c = 100; printf "%.0f", c }')
   for run in $(seq 1 "$runs"); do
     for named in "${exes[@]}"; do
-      name=${named%%=*}
-      run_once "${named#*=}" "$speed"
-      read -r first last pairs wrong steady clicks <"$work_dir/run"
-      [ "$pairs" -gt 0 ] || { echo "e2e-speed: no pair removed at $speed ms ($name)" >&2; exit 1; }
-      rate=$(awk -v p="$pairs" -v t="$last" 'BEGIN { printf "%.1f", p / t }')
-      per=$(awk -v c="$clicks" -v p="$pairs" 'BEGIN { printf "%.2f", c / p }')
-      left=$((208 - 2 * pairs))
-      printf '%-10s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %s\n' "$name" "$speed" \
-        "$run" "$first" "$last" "$rate" "$steady" "$ceiling" "$per" "$left" "$wrong"
-      echo "$name $speed $first $last $rate $steady $per $left $wrong" >>"$results"
+      for box in $checked; do
+        name=${named%%=*}/$box
+        run_once "${named#*=}" "$speed" "$box"
+        read -r first last pairs wrong steady clicks <"$work_dir/run"
+        [ "$pairs" -gt 0 ] || { echo "e2e-speed: no pair removed at $speed ms ($name)" >&2; exit 1; }
+        rate=$(awk -v p="$pairs" -v t="$last" 'BEGIN { printf "%.1f", p / t }')
+        per=$(awk -v c="$clicks" -v p="$pairs" 'BEGIN { printf "%.2f", c / p }')
+        left=$((208 - 2 * pairs))
+        printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %s\n' "$name" "$speed" \
+          "$run" "$first" "$last" "$rate" "$steady" "$ceiling" "$per" "$left" "$wrong"
+        echo "$name $speed $first $last $rate $steady $per $left $wrong" >>"$results"
+      done
     done
   done
 done
 
 echo
-echo "Medians per build and speed:"
-printf '%-10s %-8s %-16s %-17s %-14s %-16s %-12s %s\n' build "ms/pair" "F4->1st click s" \
+echo "Medians per build, checking box and speed:"
+printf '%-14s %-8s %-16s %-17s %-14s %-16s %-12s %s\n' build "ms/pair" "F4->1st click s" \
   "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" "clicks/pair" "tiles left"
 for speed in $speeds; do
   for named in "${exes[@]}"; do
-    awk -v n="${named%%=*}" -v s="$speed" '$1 == n && $2 == s' "$results" | awk '
-      function median(col,   i, j, n, v, t) {
-        n = 0
-        for (i = 1; i <= NR; i++) v[++n] = row[i, col]
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-      }
-      { for (c = 1; c <= NF; c++) row[NR, c] = $c }
-      END {
-        printf "%-10s %-8s %-16.3f %-17.3f %-14.1f %-16.1f %-12.2f %d\n", row[1, 1], row[1, 2],
-          median(3), median(4), median(5), median(6), median(7), median(8)
-      }'
+    for box in $checked; do
+      awk -v n="${named%%=*}/$box" -v s="$speed" '$1 == n && $2 == s' "$results" | awk '
+        function median(col,   i, j, n, v, t) {
+          n = 0
+          for (i = 1; i <= NR; i++) v[++n] = row[i, col]
+          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+          return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        }
+        { for (c = 1; c <= NF; c++) row[NR, c] = $c }
+        END {
+          printf "%-14s %-8s %-16.3f %-17.3f %-14.1f %-16.1f %-12.2f %d\n", row[1, 1], row[1, 2],
+            median(3), median(4), median(5), median(6), median(7), median(8)
+        }'
+    done
   done
 done
 echo
