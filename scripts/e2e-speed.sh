@@ -3,7 +3,8 @@
 # box) it plays a full board of the stand-in game (208 tiles, 104 pairs) a few times and reports
 # the time from F4 to the first click and to the last removal, the pairs per second beside the
 # ceiling set by the speed and by the 10 ms pause inside every pair (100 pairs per second), the
-# clicks per removed pair and the tiles left when the run stopped. Builds given with --exe, and
+# clicks per removed pair, the tiles left when the run stopped, and whether the game's board was
+# then cleared or stuck (nothing linking; logged by games with --gravity or --shuffle-when-stuck). Builds given with --exe, and
 # the checking box's states, take turns run by run, so that their figures come from one stretch
 # of the machine's load.
 # A benchmark to read, not a test: it fails only when a run does not end.
@@ -85,13 +86,18 @@ run_once() {
   sleep 0.3
   stop_started
   run_figures "$stamped" "$f4" >"$work_dir/run"
+  case $(grep -E '^(remove|stuck|cleared)' "$log" | tail -n 1) in
+    cleared*) echo cleared ;;
+    stuck*) echo stuck ;;
+    *) echo - ;;
+  esac >"$work_dir/ended"
 }
 
 echo "Full board, seed $seed: 208 tiles, 104 pairs; $runs run(s) per speed; display $DISPLAY"
 echo "game options: ${game_options:-none}"
-printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %s\n' build "ms/pair" run \
-  "F4->1st click s" "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" ceiling \
-  "clicks/pair" "tiles left" "wrong clicks"
+printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %-8s %s\n' build "ms/pair" \
+  run "F4->1st click s" "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" ceiling \
+  "clicks/pair" "tiles left" "board" "wrong clicks"
 results=$work_dir/results
 : >"$results"
 for speed in $speeds; do
@@ -106,8 +112,9 @@ for speed in $speeds; do
         rate=$(awk -v p="$pairs" -v t="$last" 'BEGIN { printf "%.1f", p / t }')
         per=$(awk -v c="$clicks" -v p="$pairs" 'BEGIN { printf "%.2f", c / p }')
         left=$((208 - 2 * pairs))
-        printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %s\n' "$name" "$speed" \
-          "$run" "$first" "$last" "$rate" "$steady" "$ceiling" "$per" "$left" "$wrong"
+        printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %-8s %s\n' "$name" \
+          "$speed" "$run" "$first" "$last" "$rate" "$steady" "$ceiling" "$per" "$left" \
+          "$(cat "$work_dir/ended")" "$wrong"
         echo "$name $speed $first $last $rate $steady $per $left $wrong" >>"$results"
       done
     done
