@@ -24,10 +24,9 @@ PairLook judgePair(const PairPictures& seen, const TileImage& empty,
   if (a == CellSeen::kOtherTile || b == CellSeen::kOtherTile) return PairLook::kMoved;
   if (a == CellSeen::kEmpty && b == CellSeen::kEmpty) return PairLook::kGone;
   if (a == CellSeen::kOwnTile && b == CellSeen::kOwnTile) return PairLook::kUntouched;
-  // One tile gone and the other still there: no click of a pair does that.
-  if (a == CellSeen::kEmpty || b == CellSeen::kEmpty)
-    return a == CellSeen::kOwnTile || b == CellSeen::kOwnTile ? PairLook::kMoved
-                                                              : PairLook::kChanging;
+  // One tile gone and the other still there, or changed: a picture caught while the game draws
+  // the pair going (a capture can meet a redraw half done).
+  if (a == CellSeen::kEmpty || b == CellSeen::kEmpty) return PairLook::kChanging;
   if (b == CellSeen::kOwnTile) return PairLook::kFirstMarked;
   if (a == CellSeen::kOwnTile) return PairLook::kSecondMarked;
   return PairLook::kChanging;

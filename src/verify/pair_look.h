@@ -12,10 +12,9 @@ enum class PairLook {
   kUntouched,     // both show their tiles as they were read: neither click was taken (yet)
   kFirstMarked,   // the first tile's picture changed, the second's did not: the first is selected
   kSecondMarked,  // the other way round
-  kChanging,      // both changed to pictures of no tile (or one already empty): the game is
-                  // drawing the removal
-  kMoved,         // a cell shows another tile of the board, or one went empty while the other
-                  // still shows its tile: the game moved tiles
+  kChanging,      // both changed to pictures of no tile, or one went empty: the game is
+                  // drawing the removal (or a redraw was caught half done)
+  kMoved,         // a cell shows another tile of the board: the game moved tiles
 };
 
 // What one look at a clicked pair saw, beside what the board's read said was there.

@@ -28,6 +28,8 @@ constexpr std::int64_t kChangingLimitMs = 2000;
 constexpr std::int64_t kQuietMs = 500;
 // How often the game is looked at while waiting for that.
 constexpr std::int64_t kWatchSampleMs = 40;
+// How soon after its clicks a pair is first looked at: sooner, no game has drawn an answer.
+constexpr std::int64_t kFirstLookMs = 3;
 
 bool awaitsAnswer(PairLook look) {
   return look == PairLook::kUntouched || look == PairLook::kFirstMarked ||
@@ -36,6 +38,11 @@ bool awaitsAnswer(PairLook look) {
 
 WindowHandle runWindow(const ProgramState& state) {
   return state.clickGuard.kind == ClickGuard::kGameWindow ? state.clickGuard.window : 0;
+}
+
+// What a run reports when the guard kept its clicks from going out.
+VerifiedStep stepAfter(ClickOutcome withheld) {
+  return withheld == ClickOutcome::kCovered ? VerifiedStep::kCovered : VerifiedStep::kLeftTheGame;
 }
 
 int tileCount(const TileBoard& board) {
@@ -110,6 +117,8 @@ VerifiedStep VerifiedRun::settle(ProgramState& state, Platform& platform, std::i
 
 VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int64_t now) {
   for (InFlight& flight : inFlight_) {
+    // Just clicked: the game cannot have shown anything yet, and a look would cost a capture.
+    if (now - flight.lastClickMs < kFirstLookMs) continue;
     if (!look(state, platform.desktop, flight, now)) {
       readAgain(state, now, Phase::kSettling);
       return VerifiedStep::kWaiting;
@@ -134,14 +143,9 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     std::vector<TilePoint> cells;
     if (flight.look != PairLook::kFirstMarked) cells.push_back(flight.pair.first);
     if (flight.look != PairLook::kSecondMarked) cells.push_back(flight.pair.second);
-    switch (clickCells(state, platform, cells)) {
-      case ClickOutcome::kClicked:
-        break;
-      case ClickOutcome::kLeftTheGame:
-        return VerifiedStep::kLeftTheGame;
-      case ClickOutcome::kCovered:
-        return VerifiedStep::kCovered;
-    }
+    if (const ClickOutcome clicked = clickCells(state, platform, cells);
+        clicked != ClickOutcome::kClicked)
+      return stepAfter(clicked);
     ++flight.tries;
     flight.gapUsedMs = static_cast<int>(now - lastClickMs_);
     flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
@@ -163,14 +167,9 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     return VerifiedStep::kWaiting;
   }
   const TilePoint cells[] = {pair->first, pair->second};
-  switch (clickCells(state, platform, cells)) {
-    case ClickOutcome::kClicked:
-      break;
-    case ClickOutcome::kLeftTheGame:
-      return VerifiedStep::kLeftTheGame;
-    case ClickOutcome::kCovered:
-      return VerifiedStep::kCovered;
-  }
+  if (const ClickOutcome clicked = clickCells(state, platform, cells);
+      clicked != ClickOutcome::kClicked)
+    return stepAfter(clicked);
   InFlight flight;
   flight.pair = *pair;
   // The first pair has no clicks before it that the game could still be busy with.
@@ -184,9 +183,15 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
 bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now) {
   const TileBoard& board = state.board;
   const std::int32_t type = board.at(flight.pair.first).typeId;
-  const PairPictures seen{lookAt(state, desktop, flight.pair.first),
-                          lookAt(state, desktop, flight.pair.second),
-                          board.at(flight.pair.first).image, board.at(flight.pair.second).image};
+  // The tile clicked last changes last: while it still shows as read and no retry is due, the
+  // pair waits for its answer whatever its first tile shows, and one capture tells that.
+  TileImage second = lookAt(state, desktop, flight.pair.second);
+  const TileImage& secondTile = board.at(flight.pair.second).image;
+  if (second == secondTile && awaitsAnswer(flight.look) &&
+      now - flight.lastClickMs < pace_.retryWaitMs(flight.tries))
+    return true;
+  const PairPictures seen{lookAt(state, desktop, flight.pair.first), std::move(second),
+                          board.at(flight.pair.first).image, secondTile};
   const auto isOtherTile = [&](const TileImage& picture) {
     for (int n = 1; n <= TileBoard::kCells; ++n) {
       const Cell& cell = board.cell(n);

@@ -3,7 +3,7 @@
 # start and nothing is clicked; a topmost window that comes up over part of the board mid-run gets
 # no click, and the run stops saying why; once it is gone, F4 finishes the board.
 . "$(dirname "$0")/e2e_lib.sh"
-COVER_EXE=$6
+GAME_WINDOW_EXE=$6
 
 # move_control_window_to X Y: the control window's client area to screen X, Y.
 move_control_window_to() {
@@ -47,7 +47,7 @@ move_control_window_to 0 700
 start_run
 wait_for_count '^remove ' 10 20 || fail "auto-play did not get going"
 cover_log=$work_dir/cover.log
-start cover "$COVER_EXE" "$(winepath -w "$cover_log")" 700 450 560 500
+start cover "$GAME_WINDOW_EXE" cover 700 450 560 500 "$(winepath -w "$cover_log")"
 wait_for_file_line "$cover_log" '^shown' || fail "the covering window did not come up"
 probe wait-caption covered-stopped 10000 >/dev/null || fail "the run did not stop under the window"
 sleep 1
@@ -68,14 +68,7 @@ probe wait-caption covered-not-started 5000 >/dev/null || fail "F4 started with 
 kill "$cover_pid"
 wait "$cover_pid" 2>/dev/null || true
 sleep 0.5
-# A late click may have left a tile selected; click it away as a player would.
-last_event=$(grep -E '^(select|deselect|remove) ' "$GAME_LOG" | tail -n 1)
-if [ "${last_event%% *}" = select ]; then
-  set -- $last_event
-  read -r left top _ <<<"$(window_rect)"
-  xdotool mousemove $((left + 31 * $2 - 2)) $((top + 34 * $3 + 163)) click 1
-  wait_for_log "^deselect $2 $3\$" 5 || fail "could not clear the stray selection"
-fi
+clear_stray_selection
 resume_line=$(($(wc -l <"$GAME_LOG") + 1))
 start_run "F4 once the window was gone"
 finish_run "the uncovered board"

@@ -190,6 +190,18 @@ presses_per_pair() {
        END { printf "%.2f\n", r ? p / r : 0 }' "$GAME_LOG"
 }
 
+# clear_stray_selection: a late click of a stopped run may have left a tile selected; clicks it
+# away as a player would, so that the next run starts on a board with nothing selected.
+clear_stray_selection() {
+  local last_event left top
+  last_event=$(grep -E '^(select|deselect|remove) ' "$GAME_LOG" | tail -n 1)
+  [ "${last_event%% *}" = select ] || return 0
+  set -- $last_event
+  read -r left top _ <<<"$(window_rect)"
+  xdotool mousemove $((left + 31 * $2 - 2)) $((top + 34 * $3 + 163)) click 1
+  wait_for_log "^deselect $2 $3\$" 5 || fail "could not clear the stray selection"
+}
+
 # window_rect: "LEFT TOP RIGHT BOTTOM" of the game window as last logged.
 window_rect() {
   grep '^window ' "$GAME_LOG" | tail -n 1 | cut -d' ' -f2-5

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"OneGoneTheOtherGoing", kEmpty, kADark, kEmpty, PairLook::kChanging},
                       LookCase{"AnotherTileFellIn", kB, kEmpty, kEmpty, PairLook::kMoved},
                       LookCase{"AnotherTileBesideItsOwn", kA, kB, kEmpty, PairLook::kMoved},
-                      // No click of a pair empties one of its cells only.
-                      LookCase{"OneGoneOneStill", kEmpty, kA, kEmpty, PairLook::kMoved},
+                      // Caught while the game redraws: it settles one way or the other.
+                      LookCase{"OneGoneOneStill", kEmpty, kA, kEmpty, PairLook::kChanging},
                       // Without a known empty picture nothing reads as gone.
                       LookCase{"NoEmptyPictureKnown", kEmpty, kEmpty, TileImage{},
                                PairLook::kChanging}),
