@@ -45,6 +45,25 @@ VerifiedStep stepAfter(ClickOutcome withheld) {
   return withheld == ClickOutcome::kCovered ? VerifiedStep::kCovered : VerifiedStep::kLeftTheGame;
 }
 
+// Two cells this close are taken in one capture: a capture costs the same for a few cells as
+// for one, and more for the pixels of a large area.
+constexpr int kSharedCaptureArea = 4 * kTileWidth * kTileHeight;
+
+// The smallest area holding the cut areas of both cells of a pair.
+struct PairArea {
+  WindowPoint corner;
+  int width = 0;
+  int height = 0;
+};
+
+PairArea areaOf(const ProgramState& state, const TilePair& pair) {
+  const WindowPoint a = cutCornerOf(pair.first, state.boardOffset);
+  const WindowPoint b = cutCornerOf(pair.second, state.boardOffset);
+  const WindowPoint corner{std::min(a.x, b.x), std::min(a.y, b.y)};
+  return PairArea{corner, std::max(a.x, b.x) + kTileWidth - corner.x,
+                  std::max(a.y, b.y) + kTileHeight - corner.y};
+}
+
 int tileCount(const TileBoard& board) {
   int tiles = 0;
   for (int n = 1; n <= TileBoard::kCells; ++n) tiles += board.cell(n).typeId != 0;
@@ -183,15 +202,25 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
 bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now) {
   const TileBoard& board = state.board;
   const std::int32_t type = board.at(flight.pair.first).typeId;
-  // The tile clicked last changes last: while it still shows as read and no retry is due, the
-  // pair waits for its answer whatever its first tile shows, and one capture tells that.
-  TileImage second = lookAt(state, desktop, flight.pair.second);
+  const TileImage& firstTile = board.at(flight.pair.first).image;
   const TileImage& secondTile = board.at(flight.pair.second).image;
-  if (second == secondTile && awaitsAnswer(flight.look) &&
-      now - flight.lastClickMs < pace_.retryWaitMs(flight.tries))
-    return true;
-  const PairPictures seen{lookAt(state, desktop, flight.pair.first), std::move(second),
-                          board.at(flight.pair.first).image, secondTile};
+  PairPictures seen{{}, {}, firstTile, secondTile};
+  if (const std::optional<BitmapImage> both = lookAtBoth(state, desktop, flight.pair)) {
+    const WindowPoint origin = areaOf(state, flight.pair).corner;
+    for (auto [cell, into] :
+         {std::pair{flight.pair.first, &seen.first}, std::pair{flight.pair.second, &seen.second}}) {
+      const WindowPoint corner = cutCornerOf(cell, state.boardOffset);
+      *into = cutTileImage(*both, {corner.x - origin.x, corner.y - origin.y});
+    }
+  } else {
+    // The tile clicked last changes last: while it still shows as read and no retry is due, the
+    // pair waits for its answer whatever its first tile shows, and one capture tells that.
+    seen.second = lookAt(state, desktop, flight.pair.second);
+    if (seen.second == secondTile && awaitsAnswer(flight.look) &&
+        now - flight.lastClickMs < pace_.retryWaitMs(flight.tries))
+      return true;
+    seen.first = lookAt(state, desktop, flight.pair.first);
+  }
   const auto isOtherTile = [&](const TileImage& picture) {
     for (int n = 1; n <= TileBoard::kCells; ++n) {
       const Cell& cell = board.cell(n);
@@ -287,6 +316,16 @@ void VerifiedRun::keepMarkedTiles(ProgramState& state) const {
       board.at(cell).image = tile;
     }
   }
+}
+
+std::optional<BitmapImage> VerifiedRun::lookAtBoth(const ProgramState& state, Desktop& desktop,
+                                                   const TilePair& pair) const {
+  const PairArea area = areaOf(state, pair);
+  if (area.width * area.height > kSharedCaptureArea) return std::nullopt;
+  BitmapImage picture;
+  picture.loadFromBmp(desktop.snapshotArea(runWindow(state), area.corner.x, area.corner.y,
+                                           area.width, area.height));
+  return picture;
 }
 
 TileImage VerifiedRun::lookAt(const ProgramState& state, Desktop& desktop, TilePoint cell) const {

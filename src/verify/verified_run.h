@@ -65,6 +65,9 @@ class VerifiedRun {
   // After a read: the tiles the run may have left selected keep the type their picture had.
   void keepMarkedTiles(ProgramState& state) const;
   TileImage lookAt(const ProgramState& state, Desktop& desktop, TilePoint cell) const;
+  // Both cells of a pair in one capture, when they lie close together; nothing otherwise.
+  std::optional<BitmapImage> lookAtBoth(const ProgramState& state, Desktop& desktop,
+                                        const TilePair& pair) const;
 
   ClickPace pace_;
   Phase phase_ = Phase::kSettling;
