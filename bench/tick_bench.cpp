@@ -20,6 +20,7 @@ class NullDesktop : public Desktop, public Mouse, public Sleeper {
   ByteString snapshot(WindowHandle) override { return {}; }
   ByteString snapshotArea(WindowHandle, int, int, int, int) override { return {}; }
   WindowHandle windowAt(CoordinateSpace, int, int) override { return 0; }
+  std::vector<ShownWindow> shownWindows(CoordinateSpace) override { return {}; }
   bool isOwnWindow(WindowHandle) override { return false; }
   ScreenRect screenRect() override { return {0, 0, 1280, 1024}; }
   ScreenRect virtualScreenRect(CoordinateSpace) override { return {0, 0, 1280, 1024}; }

@@ -3,6 +3,9 @@
 // than the click itself.
 #include "autoplay/run_clicks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "autoplay/click_output.h"
 #include "platform/screen_geometry.h"
 
@@ -55,10 +58,24 @@ bool gameWindowStays(const ProgramState& state, Desktop& desktop) {
 }
 
 bool anyTileCovered(const ProgramState& state, Desktop& desktop) {
-  for (int n = 1; n <= TileBoard::kCells; ++n)
-    if (state.board.cell(n).typeId != 0 &&
-        covered(state, desktop, screenPointOf(state, TileBoard::pointOf(n))))
-      return true;
+  const ClickGuard& guard = state.clickGuard;
+  if (guard.kind == ClickGuard::kNone) return false;
+  // Only a point inside a window that may lie over the game can be covered: one above the game
+  // window, or for the whole screen one of our own. The window under each such point is then
+  // asked for, since a window's shape or transparency can let clicks through.
+  std::vector<ScreenRect> over;
+  for (const Desktop::ShownWindow& shown : desktop.shownWindows(guard.space())) {
+    if (guard.kind == ClickGuard::kGameWindow && shown.window == guard.window) break;
+    if (guard.kind == ClickGuard::kGameWindow || desktop.isOwnWindow(shown.window))
+      over.push_back(shown.rect);
+  }
+  for (int n = 1; n <= TileBoard::kCells; ++n) {
+    if (state.board.cell(n).typeId == 0) continue;
+    const ScreenPoint p = screenPointOf(state, TileBoard::pointOf(n));
+    const bool underAnother = std::any_of(
+        over.begin(), over.end(), [&](const ScreenRect& r) { return contains(r, p.x, p.y); });
+    if (underAnother && covered(state, desktop, p)) return true;
+  }
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/byte_string.h"
 #include "platform/clock.h"
@@ -57,6 +58,13 @@ class Desktop {
   // The top-level window a click at (x, y) of the given space would reach (the root of the
   // window under the point); 0 for none.
   virtual WindowHandle windowAt(CoordinateSpace space, int x, int y) = 0;
+  // The visible top-level windows, topmost first, with their rectangles in the given space: one
+  // call where windowAt would take one per point.
+  struct ShownWindow {
+    WindowHandle window = 0;
+    ScreenRect rect;
+  };
+  virtual std::vector<ShownWindow> shownWindows(CoordinateSpace space) = 0;
   // Whether the window belongs to this program.
   virtual bool isOwnWindow(WindowHandle window) = 0;
   // The primary screen's rectangle, (0, 0) to its width and height: a snapshot of 0.

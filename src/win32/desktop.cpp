@@ -180,6 +180,22 @@ WindowHandle Win32Desktop::windowAt(CoordinateSpace space, int x, int y) {
   return under != nullptr ? fromHwnd(GetAncestor(under, GA_ROOT)) : 0;
 }
 
+std::vector<Desktop::ShownWindow> Win32Desktop::shownWindows(CoordinateSpace space) {
+  const ScopedCoordinateSpace scope(toHwnd(space));
+  std::vector<ShownWindow> shown;
+  // EnumWindows goes through the top-level windows in their z-order, topmost first.
+  EnumWindows(
+      [](HWND hwnd, LPARAM list) -> BOOL {
+        RECT r{};
+        if (IsWindowVisible(hwnd) && !IsIconic(hwnd) && GetWindowRect(hwnd, &r))
+          reinterpret_cast<std::vector<ShownWindow>*>(list)->push_back(
+              ShownWindow{fromHwnd(hwnd), ScreenRect{r.left, r.top, r.right, r.bottom}});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
+
 bool Win32Desktop::isOwnWindow(WindowHandle window) {
   DWORD processId = 0;
   return window != 0 && GetWindowThreadProcessId(toHwnd(window), &processId) != 0 &&

@@ -16,6 +16,7 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
   ByteString snapshot(WindowHandle window) override;
   ByteString snapshotArea(WindowHandle window, int left, int top, int width, int height) override;
   WindowHandle windowAt(CoordinateSpace space, int x, int y) override;
+  std::vector<ShownWindow> shownWindows(CoordinateSpace space) override;
   bool isOwnWindow(WindowHandle window) override;
   ScreenRect screenRect() override;
   ScreenRect virtualScreenRect(CoordinateSpace space) override;

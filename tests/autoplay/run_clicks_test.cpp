@@ -133,5 +133,20 @@ TEST_F(RunClicks, AStartFindsEveryTileThatIsCovered) {
   EXPECT_FALSE(anyTileCovered(state, desktop));
 }
 
+TEST_F(RunClicks, AStartAsksForTheWindowAtAPointOnlyUnderAWindowAboveTheGame) {
+  state.board = testing::boardFromText({"AA", "", "", "", "", "", "", "", "", "", "AA"});
+  // Below the game, however large, nothing covers it; nothing is asked for.
+  desktop.removeWindow(game);
+  cover({0, 0, 1280, 1024});
+  game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
+  state.clickGuard.window = game;
+  EXPECT_FALSE(anyTileCovered(state, desktop));
+  EXPECT_EQ(desktop.pointLookups, 0);
+  // Above it, over the bottom row only: the points there are asked for, and found covered.
+  cover({100, 560, 900, 650});
+  EXPECT_TRUE(anyTileCovered(state, desktop));
+  EXPECT_LE(desktop.pointLookups, 2);
+}
+
 }  // namespace
 }  // namespace autoplayer

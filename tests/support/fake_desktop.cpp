@@ -102,11 +102,19 @@ ByteString FakeDesktop::snapshotArea(WindowHandle handle, int left, int top, int
 }
 
 WindowHandle FakeDesktop::windowAt(CoordinateSpace, int x, int y) {
+  ++pointLookups;
   for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
     if (!w->minimised && x >= w->rect.left && x < w->rect.right && y >= w->rect.top &&
         y < w->rect.bottom)
       return w->handle;
   return 0;
+}
+
+std::vector<Desktop::ShownWindow> FakeDesktop::shownWindows(CoordinateSpace) {
+  std::vector<ShownWindow> shown;
+  for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+    if (!w->minimised) shown.push_back(ShownWindow{w->handle, w->rect});
+  return shown;
 }
 
 bool FakeDesktop::isOwnWindow(WindowHandle handle) {

@@ -57,6 +57,7 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   ByteString snapshotArea(WindowHandle window, int left, int top, int width, int height) override;
   // The topmost window that is not minimised and whose rectangle holds the point.
   WindowHandle windowAt(CoordinateSpace space, int x, int y) override;
+  std::vector<ShownWindow> shownWindows(CoordinateSpace space) override;
   bool isOwnWindow(WindowHandle window) override;
   ScreenRect screenRect() override { return screen; }
   ScreenRect virtualScreenRect(CoordinateSpace) override { return monitors; }
@@ -79,7 +80,8 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   std::vector<DesktopEvent> events;
   int snapshots = 0;
   int areaSnapshots = 0;
-  int lookups = 0;  // findWindow calls
+  int lookups = 0;       // findWindow calls
+  int pointLookups = 0;  // windowAt calls
   // Runs in each sleep: a window can come up in the pause between two clicks.
   std::function<void()> duringSleep;
   // Runs before each snapshot, whole or in part: a window can bring its picture up to date.

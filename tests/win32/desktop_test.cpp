@@ -108,9 +108,24 @@ TEST(Desktop, TheWindowAtAPointIsTheTopLevelWindowOnTopThere) {
   // In a window's own space, and with the top one gone.
   EXPECT_EQ(desktop.windowAt(fromHwnd(under.hwnd()), underOnly.x, underOnly.y),
             fromHwnd(under.hwnd()));
+  // The same order window by window: the top one first, each with its rectangle.
+  const auto placeOf = [&](HWND hwnd) {
+    const std::vector<Desktop::ShownWindow> shown = desktop.shownWindows(0);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (shown[i].window == fromHwnd(hwnd)) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(placeOf(over.hwnd()), 0);
+  EXPECT_LT(placeOf(over.hwnd()), placeOf(under.hwnd()));
+  RECT r;
+  GetWindowRect(under.hwnd(), &r);
+  EXPECT_EQ(desktop.shownWindows(0)[placeOf(under.hwnd())].rect,
+            (ScreenRect{r.left, r.top, r.right, r.bottom}));
+
   ShowWindow(over.hwnd(), SW_HIDE);
   pumpFor(50);
   EXPECT_EQ(desktop.windowAt(0, both.x, both.y), fromHwnd(under.hwnd()));
+  EXPECT_EQ(placeOf(over.hwnd()), -1) << "a hidden window is listed";
 
   EXPECT_TRUE(desktop.isOwnWindow(fromHwnd(under.hwnd())));
   EXPECT_FALSE(desktop.isOwnWindow(fromHwnd(GetDesktopWindow())));  // the shell's
