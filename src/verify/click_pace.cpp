@@ -16,16 +16,21 @@ constexpr int kMaxWaitMs = 2000;
 constexpr int kMinSettleMs = 30;
 // A gap shrinks by this share after every pair taken at once.
 constexpr int kGapDecayDivisor = 96;
-// How much one pair counts in the share of first tries that fail, and the share above which the
-// game is taken to be busy rather than to drop a click now and then.
+// How much one pair counts in the share of first tries that fail.
 constexpr double kMissWeight = 0.25;
-constexpr double kBusyShare = 0.4;
+// How much a pair taken at once counts towards trying clicks while the game draws again.
+constexpr double kDrawingForget = 1.0 / 32;
 
 }  // namespace
 
 void ClickPace::taken() {
   gapMs_ -= std::max(gapMs_ / kGapDecayDivisor, gapMs_ > 0 ? 1 : 0);
   missShare_ *= 1 - kMissWeight;
+  drawingMissShare_ *= 1 - kDrawingForget;
+}
+
+void ClickPace::clickedWhileDrawing(bool taken) {
+  drawingMissShare_ = drawingMissShare_ * (1 - kMissWeight) + (taken ? 0 : kMissWeight);
 }
 
 void ClickPace::ignored(int usedGapMs) {

@@ -20,6 +20,12 @@ class ClickPace {
   // longer.
   void ignored(int usedGapMs);
 
+  // A pair clicked while the game was still drawing an earlier pair going was taken, or ignored.
+  // A game that ignores clicks while it draws (the path of a removal, say) is then not clicked
+  // while it draws, and tried again now and then while the pairs it is clicked are taken.
+  void clickedWhileDrawing(bool taken);
+  bool waitsForDrawing() const { return drawingMissShare_ > kBusyShare; }
+
   // The game showed a pair it took `ms` after the pair's last click.
   void answeredAfter(int ms);
   // How long after try number `tries` (1-based) an untaken pair is clicked again: long enough
@@ -33,10 +39,15 @@ class ClickPace {
 
  private:
   int periodMs_;
+  // Above this share of pairs ignored, the game is taken to be busy rather than to drop a click
+  // now and then.
+  static constexpr double kBusyShare = 0.4;
+
   int gapMs_ = 0;
   double missShare_ = 0;  // of the pairs lately, weighted towards the last: ignored at first try
-  int answerMs_ = 0;      // the slowest answer seen lately
-  int animationMs_ = 0;   // the longest animation seen
+  double drawingMissShare_ = 0;  // the same, of the pairs clicked while the game drew
+  int answerMs_ = 0;             // the slowest answer seen lately
+  int animationMs_ = 0;          // the longest animation seen
 };
 
 }  // namespace autoplayer

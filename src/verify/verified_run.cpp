@@ -16,8 +16,8 @@
 namespace autoplayer {
 namespace {
 
-// Pairs clicked before the game has shown taking the ones before them; one while the game moves
-// its tiles, since a tile falling into a clicked cell would turn the click into another's.
+// Pairs clicked before the game has shown taking the ones before them (one, once the game was
+// seen moving tiles or dropping clicks).
 constexpr std::size_t kPipelineDepth = 2;
 // Tries of one pair, its first click included, before the board is read again instead.
 constexpr int kMaxTries = 3;
@@ -156,9 +156,15 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     }
     // A retry keeps the same gap after the last click as a new pair.
     if (now - lastClickMs_ < pace_.gapMs()) return VerifiedStep::kWaiting;
+    if (pace_.waitsForDrawing() && drawing()) return VerifiedStep::kWaiting;
     // Both clicks ignored right after other clicks: the game may have been busy.
-    if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0)
+    if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0) {
       pace_.ignored(flight.gapUsedMs);
+      if (flight.tries == 1 && flight.whileDrawing) pace_.clickedWhileDrawing(false);
+    }
+    // A game that drops clicks is played one pair at a time from now on: a later pair's first
+    // click would take away the selection a dropped click left.
+    if (flight.look != PairLook::kUntouched) oneAtATime_ = true;
     std::vector<TilePoint> cells;
     if (flight.look != PairLook::kFirstMarked) cells.push_back(flight.pair.first);
     if (flight.look != PairLook::kSecondMarked) cells.push_back(flight.pair.second);
@@ -166,6 +172,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
         clicked != ClickOutcome::kClicked)
       return stepAfter(clicked);
     ++flight.tries;
+    flight.whileDrawing = drawing();
     flight.gapUsedMs = static_cast<int>(now - lastClickMs_);
     flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
     return VerifiedStep::kClickedPair;
@@ -178,7 +185,8 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
   const bool retrying = std::any_of(inFlight_.begin(), inFlight_.end(),
                                     [](const InFlight& f) { return f.tries > 1; });
   if (retrying || static_cast<std::size_t>(unanswered) >= kPipelineDepth ||
-      (movesSeen_ && !inFlight_.empty()) || now - lastClickMs_ < pace_.gapMs())
+      (oneAtATime_ && !inFlight_.empty()) || now - lastClickMs_ < pace_.gapMs() ||
+      (pace_.waitsForDrawing() && drawing()))
     return VerifiedStep::kWaiting;
   const std::optional<TilePair> pair = nextPair(state);
   if (!pair) {
@@ -191,6 +199,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     return stepAfter(clicked);
   InFlight flight;
   flight.pair = *pair;
+  flight.whileDrawing = drawing();
   // The first pair has no clicks before it that the game could still be busy with.
   flight.gapUsedMs = clickedBefore_ ? static_cast<int>(now - lastClickMs_) : -1;
   flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
@@ -238,10 +247,14 @@ bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, 
       } else {
         pace_.answeredAfter(static_cast<int>(now - flight.lastClickMs));
       }
-      if (flight.tries == 1) pace_.taken();
+      if (flight.tries == 1) {
+        pace_.taken();
+        if (flight.whileDrawing) pace_.clickedWhileDrawing(true);
+      }
       return true;
     case PairLook::kMoved:
-      movesSeen_ = true;
+      // A tile falling into a cell clicked next would turn that click into another's.
+      oneAtATime_ = true;
       return false;
     case PairLook::kChanging:
       if (!flight.changingSinceMs) {
@@ -255,6 +268,11 @@ bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, 
       return true;
   }
   return true;
+}
+
+bool VerifiedRun::drawing() const {
+  return std::any_of(inFlight_.begin(), inFlight_.end(),
+                     [](const InFlight& f) { return f.look == PairLook::kChanging; });
 }
 
 std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state) const {

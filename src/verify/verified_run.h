@@ -46,6 +46,7 @@ class VerifiedRun {
     int tries = 1;
     int gapUsedMs = 0;  // after the click before its last try; -1: no click before it
     PairLook look = PairLook::kUntouched;
+    bool whileDrawing = false;  // clicked while the game drew an earlier pair going
     std::optional<std::int64_t> changingSinceMs;
   };
 
@@ -60,6 +61,8 @@ class VerifiedRun {
   // Looks at one pair in flight; false when the board must be read again.
   bool look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now);
   std::optional<TilePair> nextPair(ProgramState& state) const;
+  // Whether an earlier pair in flight is being drawn going.
+  bool drawing() const;
   // Leaves play for a fresh read of the board, remembering the cells left marked.
   void readAgain(const ProgramState& state, std::int64_t now, Phase phase);
   // After a read: the tiles the run may have left selected keep the type their picture had.
@@ -74,8 +77,8 @@ class VerifiedRun {
   std::vector<InFlight> inFlight_;
   std::int64_t lastClickMs_;  // of any click the run sent
   bool clickedBefore_ = false;
-  bool firstLook_ = true;   // the first step compares the game with the read F4 made
-  bool movesSeen_ = false;  // the game moves its tiles: one pair at a time from then on
+  bool firstLook_ = true;    // the first step compares the game with the read F4 made
+  bool oneAtATime_ = false;  // the game moves its tiles or drops clicks: no pipelining
   // Cells the run clicked whose pictures changed without the pair going, with their tile's
   // picture at the last read.
   std::vector<std::pair<TilePoint, TileImage>> marked_;

@@ -10,6 +10,19 @@ start_autoplayer
 click_control 选择框3
 set_speed 1
 start_run
+# The window answers F4 at once while the run waits on the game: it stops, and clicks no more.
+wait_for_count '^remove ' 10 20 || fail "the checked run did not get going"
+stop_sent=$EPOCHREALTIME
+press_f4
+probe wait-caption stopped 2000 >/dev/null || fail "F4 did not stop the checked run within 2 s"
+echo "F4 stopped the checked run after $(awk -v a="$stop_sent" -v b="$EPOCHREALTIME" \
+  'BEGIN { printf "%.2f", b - a }') s (the key press and the probe included)"
+sleep 0.5
+lines=$(wc -l <"$GAME_LOG")
+sleep 1
+expect_eq "$(wc -l <"$GAME_LOG")" "$lines" "game log lines a second after the stop"
+clear_stray_selection
+start_run "F4 again"
 finish_run "the realistic game"
 check_aim
 expect_eq "$(count_log '^remove ')" 104 "pairs removed"
