@@ -40,6 +40,26 @@ TEST(ClickPace, AClickDroppedNowAndThenIsNoReasonToWait) {
   EXPECT_EQ(pace.gapMs(), 0);
 }
 
+TEST(ClickPace, AGameThatIgnoresClicksWhileItDrawsIsLetFinishDrawing) {
+  ClickPace pace(1);
+  EXPECT_FALSE(pace.waitsForDrawing());
+  // Taken while the game drew: nothing to wait for.
+  for (int i = 0; i < 10; ++i) pace.clickedWhileDrawing(true);
+  EXPECT_FALSE(pace.waitsForDrawing());
+  pace.clickedWhileDrawing(false);
+  EXPECT_FALSE(pace.waitsForDrawing()) << "one ignored click is no pattern";
+  pace.clickedWhileDrawing(false);
+  EXPECT_TRUE(pace.waitsForDrawing());
+  // Pairs taken while it waits make it try clicking during a drawing again in the end.
+  int pairs = 0;
+  while (pace.waitsForDrawing() && pairs < 1000) {
+    pace.taken();
+    ++pairs;
+  }
+  EXPECT_GT(pairs, 5);
+  EXPECT_LT(pairs, 100);
+}
+
 TEST(ClickPace, RetriesWaitLongerEachTimeAndNeverLessThanThePeriod) {
   struct Case {
     int periodMs;
