@@ -19,7 +19,7 @@ constexpr int kGapDecayDivisor = 96;
 // How much one pair counts in the share of first tries that fail.
 constexpr double kMissWeight = 0.25;
 // How much a pair taken at once counts towards trying clicks while the game draws again.
-constexpr double kDrawingForget = 1.0 / 32;
+constexpr double kDrawingForget = 1.0 / 256;
 
 }  // namespace
 
