@@ -18,10 +18,13 @@ class NullDesktop : public Desktop, public Mouse, public Sleeper {
   bool isMinimised(WindowHandle) override { return false; }
   bool runsElevated(WindowHandle) override { return false; }
   ByteString snapshot(WindowHandle) override { return {}; }
-  GameRect screenRect() override { return {0, 0, 1280, 1024}; }
-  GameRect virtualScreenRect(CoordinateSpace) override { return {0, 0, 1280, 1024}; }
-  void setCursorPos(CoordinateSpace, int, int) override {}
-  void leftClick(CoordinateSpace, int, int) override {}
+  ByteString snapshotArea(WindowHandle, int, int, int, int) override { return {}; }
+  WindowHandle windowAt(CoordinateSpace, int, int) override { return 0; }
+  std::vector<ShownWindow> shownWindows(CoordinateSpace) override { return {}; }
+  bool isOwnWindow(WindowHandle) override { return false; }
+  ScreenRect screenRect() override { return {0, 0, 1280, 1024}; }
+  ScreenRect virtualScreenRect(CoordinateSpace) override { return {0, 0, 1280, 1024}; }
+  void leftClick(CoordinateSpace, const ScreenRect&, int, int) override {}
   void sleep(int) override {}
   SteadyClock clock;
   Platform platform{*this, *this, *this, clock};

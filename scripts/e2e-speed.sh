@@ -1,11 +1,20 @@
 #!/bin/bash
 # End-to-end speed of the auto-player under Wine: for each speed (ms per pair typed into the speed
-# box) it clears a full board of the stand-in game (208 tiles, 104 pairs) a few times and reports
-# the time from F4 to the first click and to the last removal, and the pairs per second, beside
-# the ceiling set by the speed and by the 10 ms pause inside every pair (100 pairs per second).
-# A benchmark to read, not a test: it fails only when a run does not clear its board.
+# box) it plays a full board of the stand-in game (208 tiles, 104 pairs) a few times and reports
+# the time from F4 to the first click and to the last removal, the pairs per second beside the
+# ceiling set by the speed and by the 10 ms pause inside every pair (100 pairs per second), the
+# clicks per removed pair, the tiles left when the run stopped, and whether the game's board was
+# then cleared or stuck (nothing linking; logged by games with --gravity or --shuffle-when-stuck). Builds given with --exe, and
+# the checking box's states, take turns run by run, so that their figures come from one stretch
+# of the machine's load.
+# A benchmark to read, not a test: it fails only when a run does not end.
 #
-#   scripts/e2e-speed.sh [--speeds "1 10 50"] [--runs 3] [--seed N]
+#   scripts/e2e-speed.sh [--speeds "1 10 50"] [--runs 3] [--seed N] [--checked "off on"]
+#                        [--game "GAME OPTIONS"] [--exe NAME=PATH]...
+#
+#   --checked  按画面核对 unchecked (off), checked (on), or each in turn ("off on"); default off
+#   --game     more options for the stand-in game (e.g. "--busy-ms 40 --drop-every 9")
+#   --exe      an autoplayer.exe to time, under NAME; repeat to compare builds (default: this one)
 #
 # Needs the Windows build in build/mingw (built here if missing: autoplayer, standin-game and the
 # control window probe). Uses $DISPLAY when that answers, otherwise a private Xvfb (from :71);
@@ -20,13 +29,19 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 speeds="1 10 50"
 runs=3
 seed=1
+checked=off
+game_options=""
+exes=()
 
 while [ $# -gt 0 ]; do
   case $1 in
     --speeds) speeds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
-    -h | --help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --checked) checked=$2; shift 2 ;;
+    --game) game_options=$2; shift 2 ;;
+    --exe) exes+=("$2"); shift 2 ;;
+    -h | --help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "e2e-speed: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -34,69 +49,99 @@ done
 # shellcheck source=scripts/session-lib.sh
 . "$repo/scripts/session-lib.sh"
 prepare_windows_programs "$repo" || { echo "e2e-speed: could not build or set up Wine" >&2; exit 1; }
+[ ${#exes[@]} -gt 0 ] || exes=("this=$AUTOPLAYER_EXE")
 
-# run_once SPEED: clears one board; writes "F4_TO_FIRST F4_TO_LAST PAIRS WRONG STEADY_RATE" to
-# $work_dir/run.
+# The run is over when the board is cleared or the caption says the run stopped, whichever first.
+run_over() {
+  grep -q '^cleared' "$1" && return 0
+  case $(probe caption) in 已经停止自动点击*) return 0 ;; esac
+  return 1
+}
+
+# run_once EXE SPEED CHECKED: plays one board; writes
+# "F4_TO_FIRST F4_TO_LAST PAIRS WRONG STEADY_RATE CLICKS" to $work_dir/run.
 run_once() {
-  local speed=$1 log=$work_dir/game.log stamped=$work_dir/stamped.log
+  local exe=$1 speed=$2 box=$3 log=$work_dir/game.log stamped=$work_dir/stamped.log
   rm -f "$stamped"
   # The game lies clear of the control window, which opens at (50, 50) and stays on top.
-  start_game "$log" --seed "$seed" --pos 400,300
+  # shellcheck disable=SC2086
+  start_game "$log" --seed "$seed" --pos 400,300 $game_options
   stamp_log "$log" "$stamped"
-  start_autoplayer
+  AUTOPLAYER_EXE=$exe start_autoplayer
   probe set-text 编辑框2 "$speed"
   [ "$(probe text 编辑框2)" = "$speed" ] || fail "the speed was not set"
+  if [ "$box" = on ]; then click_control 选择框3; fi
 
   click_control 标签2
   sleep 0.2
   local f4=$EPOCHREALTIME
   xdotool key F4
-  local tenths=$((600 + 104 * speed * 3 / 100))
-  until grep -q '^cleared' "$log"; do
+  probe wait-caption started 10000 >/dev/null || fail "F4 did not start at $speed ms"
+  local tenths=$((900 + 104 * speed * 6 / 100))
+  until run_over "$log"; do
     tenths=$((tenths - 1))
-    [ "$tenths" -gt 0 ] || fail "the board was not cleared at $speed ms"
+    [ "$tenths" -gt 0 ] || fail "the run at $speed ms did not end"
     sleep 0.1
   done
   sleep 0.3
   stop_started
   run_figures "$stamped" "$f4" >"$work_dir/run"
+  case $(grep -E '^(remove|stuck|cleared)' "$log" | tail -n 1) in
+    cleared*) echo cleared ;;
+    stuck*) echo stuck ;;
+    *) echo - ;;
+  esac >"$work_dir/ended"
 }
 
 echo "Full board, seed $seed: 208 tiles, 104 pairs; $runs run(s) per speed; display $DISPLAY"
-printf '%-8s %-4s %-16s %-17s %-14s %-16s %-10s %s\n' "ms/pair" run "F4->1st click s" \
-  "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" "ceiling" "wrong clicks"
+echo "game options: ${game_options:-none}"
+printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %-8s %s\n' build "ms/pair" \
+  run "F4->1st click s" "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" ceiling \
+  "clicks/pair" "tiles left" "board" "wrong clicks"
 results=$work_dir/results
 : >"$results"
 for speed in $speeds; do
   ceiling=$(awk -v p="$speed" 'BEGIN { c = 1000 / p; if (c > 100) c = 100; printf "%.0f", c }')
   for run in $(seq 1 "$runs"); do
-    run_once "$speed"
-    read -r first last pairs wrong steady <"$work_dir/run"
-    [ "$pairs" = 104 ] || { echo "e2e-speed: $pairs pairs removed at $speed ms" >&2; exit 1; }
-    rate=$(awk -v p="$pairs" -v t="$last" 'BEGIN { printf "%.1f", p / t }')
-    printf '%-8s %-4s %-16s %-17s %-14s %-16s %-10s %s\n' "$speed" "$run" "$first" "$last" \
-      "$rate" "$steady" "$ceiling" "$wrong"
-    echo "$speed $first $last $rate $steady $wrong" >>"$results"
+    for named in "${exes[@]}"; do
+      for box in $checked; do
+        name=${named%%=*}/$box
+        run_once "${named#*=}" "$speed" "$box"
+        read -r first last pairs wrong steady clicks <"$work_dir/run"
+        [ "$pairs" -gt 0 ] || { echo "e2e-speed: no pair removed at $speed ms ($name)" >&2; exit 1; }
+        rate=$(awk -v p="$pairs" -v t="$last" 'BEGIN { printf "%.1f", p / t }')
+        per=$(awk -v c="$clicks" -v p="$pairs" 'BEGIN { printf "%.2f", c / p }')
+        left=$((208 - 2 * pairs))
+        printf '%-14s %-8s %-4s %-16s %-17s %-14s %-16s %-8s %-12s %-11s %-8s %s\n' "$name" \
+          "$speed" "$run" "$first" "$last" "$rate" "$steady" "$ceiling" "$per" "$left" \
+          "$(cat "$work_dir/ended")" "$wrong"
+        echo "$name $speed $first $last $rate $steady $per $left $wrong" >>"$results"
+      done
+    done
   done
 done
 
 echo
-echo "Medians per speed:"
-printf '%-8s %-16s %-17s %-14s %-16s %s\n' "ms/pair" "F4->1st click s" "F4->last remove s" \
-  "pairs/s (F4)" "pairs/s (steady)" "ms per pair (steady)"
+echo "Medians per build, checking box and speed:"
+printf '%-14s %-8s %-16s %-17s %-14s %-16s %-12s %s\n' build "ms/pair" "F4->1st click s" \
+  "F4->last remove s" "pairs/s (F4)" "pairs/s (steady)" "clicks/pair" "tiles left"
 for speed in $speeds; do
-  awk -v s="$speed" '$1 == s' "$results" | awk '
-    function median(col,   i, j, n, v, t) {
-      n = 0
-      for (i = 1; i <= NR; i++) v[++n] = row[i, col]
-      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-      return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-    }
-    { for (c = 1; c <= NF; c++) row[NR, c] = $c }
-    END {
-      printf "%-8s %-16.3f %-17.3f %-14.1f %-16.1f %.1f\n", row[1, 1], median(2), median(3),
-        median(4), median(5), 1000 / median(5)
-    }'
+  for named in "${exes[@]}"; do
+    for box in $checked; do
+      awk -v n="${named%%=*}/$box" -v s="$speed" '$1 == n && $2 == s' "$results" | awk '
+        function median(col,   i, j, n, v, t) {
+          n = 0
+          for (i = 1; i <= NR; i++) v[++n] = row[i, col]
+          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+          return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        }
+        { for (c = 1; c <= NF; c++) row[NR, c] = $c }
+        END {
+          printf "%-14s %-8s %-16.3f %-17.3f %-14.1f %-16.1f %-12.2f %d\n", row[1, 1], row[1, 2],
+            median(3), median(4), median(5), median(6), median(7), median(8)
+        }'
+    done
+  done
 done
 echo
 echo "Ceiling: one pair per period and at most 100 pairs per second, since each pair holds a"

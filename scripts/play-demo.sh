@@ -111,7 +111,7 @@ stop_started
 
 tiles=$(awk '$1 == "board" { b = 1; next } b && n < 11 { n++; for (i = 1; i <= NF; i++) t += ($i != 0) }
   END { print t + 0 }' "$log")
-read -r first_click last_remove pairs wrong steady <<<"$(run_figures "$stamped" "$f4_time")"
+read -r first_click last_remove pairs wrong steady _ <<<"$(run_figures "$stamped" "$f4_time")"
 
 say "result"
 echo "tiles on the board:        $tiles"

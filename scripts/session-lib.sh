@@ -14,7 +14,8 @@
 #   press_f4                        F4 from the keyboard, with a Wine window focused first
 #   start_game LOG [OPTIONS...]     the stand-in game logging to LOG: game_pid, game_xid
 #   stamp_log LOG STAMPED           copies LOG's lines, as they come, to STAMPED with their time
-#   run_figures STAMPED F4_TIME     "FIRST_CLICK LAST_REMOVAL PAIRS WRONG STEADY_RATE" of a run
+#   run_figures STAMPED F4_TIME     "FIRST_CLICK LAST_REMOVAL PAIRS WRONG STEADY_RATE CLICKS" of
+#                                   a run
 #   fail, expect_eq, wait_exit      for checks
 # and a trap on EXIT that stops what was started; call session_cleanup from a trap of your own.
 
@@ -110,17 +111,19 @@ stamp_log() {
 }
 
 # From a stamped game log and the time F4 was pressed: seconds from F4 to the first click and to
-# the last removal, the pairs removed, the clicks that hit no tile or cleared the selection, and
-# the pairs per second from the first to the last removal.
+# the last removal, the pairs removed, the clicks that hit no tile or cleared the selection, the
+# pairs per second from the first to the last removal, and every click the game got (those it
+# ignored included).
 run_figures() {
   awk -v f4="$2" '
-    $2 == "click" { if (first == "") first = $1; if ($6 == "none") wrong++ }
+    $2 == "click" || $2 == "ignore" { if (first == "") first = $1; clicks++ }
+    $2 == "click" && $6 == "none" { wrong++ }
     $2 == "deselect" { wrong++ }
     $2 == "remove" { if (firstRemove == "") firstRemove = $1; last = $1; pairs++ }
     END {
-      if (pairs == 0) { printf "- - 0 %d 0\n", wrong; exit }
-      printf "%.3f %.3f %d %d %.1f\n", first - f4, last - f4, pairs, wrong + 0,
-        (pairs > 1 ? (pairs - 1) / (last - firstRemove) : 0)
+      if (pairs == 0) { printf "- - 0 %d 0 %d\n", wrong, clicks; exit }
+      printf "%.3f %.3f %d %d %.1f %d\n", first - f4, last - f4, pairs, wrong + 0,
+        (pairs > 1 ? (pairs - 1) / (last - firstRemove) : 0), clicks
     }' "$1"
 }
 

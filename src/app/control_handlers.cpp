@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "app/speed_text.h"
 #include "autoplay/elimination_tick.h"
+#include "autoplay/run_clicks.h"
 #include "board/capture.h"
 #include "board/classification.h"
 #include "planner/clearing_plan.h"
@@ -69,6 +70,10 @@ void ControlWindowHandlers::hotkeyFeedback(ControlId label, std::int32_t id) {
 }
 
 void ControlWindowHandlers::timerTick() {
+  if (verified_) {
+    onVerifiedStep(verified_->step(state_, platform_));
+    return;
+  }
   switch (eliminateOnePair(state_, platform_)) {
     case TickOutcome::kClickedPair:
       break;
@@ -79,7 +84,42 @@ void ControlWindowHandlers::timerTick() {
       // Clicking on would hit whatever window now lies under the cells.
       stopRun(stoppedCaption());
       break;
+    case TickOutcome::kCovered:
+      stopRun(kCoveredStoppedCaption);
+      break;
   }
+}
+
+void ControlWindowHandlers::onVerifiedStep(VerifiedStep step) {
+  switch (step) {
+    case VerifiedStep::kClickedPair:
+    case VerifiedStep::kWaiting:
+      break;
+    case VerifiedStep::kReread:
+      // The game's board changed under the plan (rearranged, tiles moved): plan what it shows.
+      planRun();
+      break;
+    case VerifiedStep::kNothingLinkable:
+      if (!panel_.isChecked(control("选择框1"))) break;
+      if (verified_->tilesLeft() > 0) {
+        stopRun(stoppedTilesLeftCaption(verified_->tilesLeft()));
+      } else {
+        stopRun(stoppedCaption());
+      }
+      break;
+    case VerifiedStep::kLeftTheGame:
+      stopRun(stoppedCaption());
+      break;
+    case VerifiedStep::kCovered:
+      stopRun(kCoveredStoppedCaption);
+      break;
+  }
+}
+
+void ControlWindowHandlers::displayChanged() {
+  // Monitors came, went or changed size: the clicks of a running run are placed on the new ones.
+  ClickGuard& guard = state_.clickGuard;
+  guard.desk = platform_.desktop.virtualScreenRect(guard.space());
 }
 
 void ControlWindowHandlers::onSpeedTextChanged() {
@@ -99,7 +139,7 @@ void ControlWindowHandlers::onFastButtonClicked() {
 void ControlWindowHandlers::onTestClicked() {
   // A test run places its clicks from whatever gameRect holds and is not bound to a window.
   if (panel_.timerPeriod() == 0) {
-    state_.guardedWindow = 0;
+    state_.clickGuard = ClickGuard{ClickGuard::kNone, 0, platform_.desktop.virtualScreenRect(0)};
     panel_.setTimerPeriod(1000);
   } else {
     panel_.setTimerPeriod(0);
@@ -107,6 +147,7 @@ void ControlWindowHandlers::onTestClicked() {
 }
 
 void ControlWindowHandlers::toggleAutoPlay(std::int32_t id) {
+  const bool emptyCellKnown = !state_.emptyTileImage.empty();
   // A minimised game is left unread, and a run on it does not start: its clicks would land in
   // a screen corner.
   const bool minimised = readGameBoard(state_, platform_.desktop).kind == BoardRead::kMinimisedGame;
@@ -117,38 +158,56 @@ void ControlWindowHandlers::toggleAutoPlay(std::int32_t id) {
   } else if (minimised) {
     panel_.setCaption(kMinimisedCaption);
   } else {
-    startRun();
+    startRun(emptyCellKnown);
   }
 }
 
-void ControlWindowHandlers::startRun() {
+void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
   if (state_.gameWindow != 0 && platform_.desktop.runsElevated(state_.gameWindow)) {
     // The system would drop every click: say what would make them land instead of a run that
     // plays nothing.
     panel_.setCaption(kElevatedCaption);
     return;
   }
+  ClickGuard& guard = state_.clickGuard;
   if (state_.gameWindow != 0) {
     platform_.desktop.windowRect(state_.gameWindow, state_.gameRect);
+    guard = ClickGuard{ClickGuard::kGameWindow, state_.gameWindow};
   } else {
     // Whole-screen mode read the cells from the screen's corner; its clicks go there too, not
     // to wherever an earlier run's game window was.
     state_.gameRect = platform_.desktop.screenRect();
+    guard = ClickGuard{ClickGuard::kWholeScreen};
+  }
+  guard.desk = platform_.desktop.virtualScreenRect(guard.space());
+  // A start that does not happen keeps nothing of the run and says why in the caption, leaving
+  // the speed controls usable.
+  const auto refuse = [this](const char* caption) {
+    panel_.setCaption(caption);
+    state_.clickGuard = ClickGuard{};
+    state_.plan = PlannedOrder{};
+  };
+  if (anyTileCovered(state_, platform_.desktop)) {
+    // Its clicks would land in the window on top: in another program, or on our own controls.
+    refuse(kCoveredNotStartedCaption);
+    // What this read took for the empty-cell picture may be a plain part of that window; kept,
+    // it would misread every later board of the run.
+    if (!emptyCellKnownBefore) state_.emptyTileImage.clear();
+    return;
   }
   const int period = readInteger(panel_.text(control("编辑框2")));
   if (period <= 0) {
-    // Nothing would run: keep the speed controls usable and say why instead of claiming a start.
-    panel_.setCaption(kBadSpeedCaption);
+    refuse(kBadSpeedCaption);  // nothing would run
     return;
   }
   planRun();
   if (!panel_.setTimerPeriod(period)) {
-    // No ticks would come: the same, rather than a caption that claims a run.
-    panel_.setCaption(kTimerFailedCaption);
-    state_.plan = PlannedOrder{};
+    refuse(kTimerFailedCaption);  // no ticks would come
     return;
   }
-  state_.guardedWindow = state_.gameWindow;
+  // Checked against the game's picture, a run F4 started plays what the game shows.
+  if (panel_.isChecked(control("选择框3")))
+    verified_.emplace(state_, period, platform_.clock.milliseconds());
   setSpeedControlsEnabled(false);
   panel_.setCaption(kStartedCaption);
 }
@@ -163,12 +222,13 @@ void ControlWindowHandlers::planRun() {
   state_.plan.provenNotClearable = plan.verdict == PlanVerdict::kNotClearable;
 }
 
-void ControlWindowHandlers::stopRun(const char* caption) {
+void ControlWindowHandlers::stopRun(const std::string& caption) {
   panel_.setTimerPeriod(0);
   setSpeedControlsEnabled(true);
   panel_.setCaption(caption);
-  state_.guardedWindow = 0;
+  state_.clickGuard = ClickGuard{};
   state_.plan = PlannedOrder{};
+  verified_.reset();
 }
 
 const char* ControlWindowHandlers::stoppedCaption() const {
@@ -176,9 +236,9 @@ const char* ControlWindowHandlers::stoppedCaption() const {
 }
 
 void ControlWindowHandlers::setSpeedControlsEnabled(bool enabled) {
-  // The planning box goes with them: it is read when a run starts.
+  // The planning and checking boxes go with them: they are read when a run starts.
   for (ControlId c : {control("按钮3"), control("编辑框1"), control("编辑框2"), control("滑块条1"),
-                      control("选择框2")})
+                      control("选择框2"), control("选择框3")})
     panel_.setEnabled(c, enabled);
 }
 

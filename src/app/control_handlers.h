@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "board/program_state.h"
 #include "platform/control_panel.h"
 #include "platform/desktop.h"
+#include "verify/verified_run.h"
 
 namespace autoplayer {
 
@@ -20,6 +23,7 @@ class ControlWindowHandlers : public PanelEvents {
   void positionChanged(ControlId slider) override;  // 滑块条1
   void hotkeyFeedback(ControlId label, std::int32_t id) override;  // 标签1
   void timerTick() override;                                       // 时钟1
+  void displayChanged() override;                                  // follows the monitors in a run
 
   // F4: re-reads the board, then starts auto-play if it was stopped or stops it if it was running.
   void toggleAutoPlay(std::int32_t id);
@@ -30,12 +34,16 @@ class ControlWindowHandlers : public PanelEvents {
   void onFastButtonClicked();
   void onTestClicked();
   void warmUp();
-  void startRun();
+  // What follows a verified run's step: the host's half of a run checked against the picture.
+  void onVerifiedStep(VerifiedStep step);
+  // On the board just read; `emptyCellKnownBefore`: the empty-cell picture was known before
+  // that read.
+  void startRun(bool emptyCellKnownBefore);
   // With the planning box checked, the order the run will play; otherwise none.
   void planRun();
   // Ends a run however it ends (F4, the auto-stop, the guard): the timer stopped, the speed
   // controls enabled, `caption` shown, and nothing of the run kept.
-  void stopRun(const char* caption);
+  void stopRun(const std::string& caption);
   // "Stopped", and why the board was left unfinished when the run knows.
   const char* stoppedCaption() const;
   void setSpeedControlsEnabled(bool enabled);
@@ -43,6 +51,7 @@ class ControlWindowHandlers : public PanelEvents {
   ProgramState& state_;
   Platform& platform_;
   ControlPanel& panel_;
+  std::optional<VerifiedRun> verified_;  // a running run checked against the game's picture
 };
 
 }  // namespace autoplayer

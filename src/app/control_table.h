@@ -68,6 +68,12 @@ inline constexpr ControlSpec kControlTable[] = {
      .kind = ControlKind::kCheckBox,
      .place = {16, 136, 200, 24},
      .text = "规划消除顺序"},
+    // Plays what the game shows: each pair confirmed from the picture, pairs the game did not
+    // take clicked again, the board read again when the game changes it.
+    {.name = "选择框3",
+     .kind = ControlKind::kCheckBox,
+     .place = {16, 160, 200, 24},
+     .text = "按画面核对"},
 };
 
 // Outer size 286 x 260, opened at (50, 50).

@@ -8,18 +8,13 @@ ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, BoardOffset off
   return ScreenPoint{gameRect.left + point.x, gameRect.top + point.y};
 }
 
-void clickCell(const GameRect& gameRect, BoardOffset offset, CoordinateSpace space, Mouse& mouse,
-               TilePoint p) {
-  const ScreenPoint point = screenPointOf(gameRect, p, offset);
-  mouse.setCursorPos(space, point.x, point.y);
-  mouse.leftClick(space, point.x, point.y);
+ScreenPoint screenPointOf(const ProgramState& state, TilePoint p) {
+  return screenPointOf(state.gameRect, p, state.boardOffset);
 }
 
-void clickPair(const GameRect& gameRect, BoardOffset offset, CoordinateSpace space,
-               Platform& platform, TilePoint a, TilePoint b) {
-  clickCell(gameRect, offset, space, platform.mouse, a);
-  platform.sleeper.sleep(kPairPauseMs);
-  clickCell(gameRect, offset, space, platform.mouse, b);
+void clickCell(const ProgramState& state, Mouse& mouse, TilePoint p) {
+  const ScreenPoint point = screenPointOf(state, p);
+  mouse.leftClick(state.clickGuard.space(), state.clickGuard.desk, point.x, point.y);
 }
 
 }  // namespace autoplayer

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/cell_geometry.h"
+#include "board/program_state.h"
 #include "board/tile_board.h"
 #include "platform/desktop.h"
 
@@ -18,11 +19,11 @@ inline constexpr int kPairPauseMs = 10;
 // The screen point of cell p's click point, for a window whose rectangle is gameRect and whose
 // board sits at `offset`.
 ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, BoardOffset offset = {});
-// Cells are clicked relative to gameRect, in the coordinate space gameRect was read in.
-void clickCell(const GameRect& gameRect, BoardOffset offset, CoordinateSpace space, Mouse& mouse,
-               TilePoint p);
-// Clicks a, pauses 10 ms, clicks b.
-void clickPair(const GameRect& gameRect, BoardOffset offset, CoordinateSpace space,
-               Platform& platform, TilePoint a, TilePoint b);
+// The same for the run in `state`: its gameRect and board offset.
+ScreenPoint screenPointOf(const ProgramState& state, TilePoint p);
+
+// Clicks cell p of the run in `state` at its screen point, in the run's coordinate space, with
+// nothing checked first.
+void clickCell(const ProgramState& state, Mouse& mouse, TilePoint p);
 
 }  // namespace autoplayer

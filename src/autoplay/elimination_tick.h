@@ -14,6 +14,8 @@ enum class TickOutcome {
   kNothingLinkable,  // no pair links on the model: nothing was clicked
   kLeftTheGame,      // a guarded run's game window moved or closed, or the pair would land
                      // outside it: nothing was clicked
+  kCovered,          // a window lies over the game where the pair is: the pair was not clicked,
+                     // or only its first tile, and it stays in the model
 };
 
 TickOutcome eliminateOnePair(ProgramState& state, Platform& platform);

@@ -27,6 +27,15 @@ std::optional<TilePair> firstLinkablePair(const TileBoard& board) {
   return std::nullopt;
 }
 
+std::optional<TilePair> nextPlannedPair(const TileBoard& board, PlannedOrder& plan) {
+  for (; plan.next < plan.pairs.size(); ++plan.next) {
+    const TilePair& p = plan.pairs[plan.next];
+    const std::int32_t type = board.at(p.first).typeId;
+    if (type != 0 && board.at(p.second).typeId == type) return p;
+  }
+  return std::nullopt;
+}
+
 std::vector<TilePair> playRowMajorOrder(TileBoard& board) {
   std::vector<TilePair> played;
   while (const std::optional<TilePair> pair = firstLinkablePair(board)) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/program_state.h"
 #include "board/tile_board.h"
 
 namespace autoplayer {
@@ -15,6 +16,10 @@ bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<
 // The first tile in row-major order that links with a later tile of its type, paired with the
 // first such partner in row-major order; nothing when no pair links.
 std::optional<TilePair> firstLinkablePair(const TileBoard& board);
+
+// The next pair of the planned order whose two tiles are still on `board`; the pairs before it,
+// whose tiles are gone, are passed over for good. Nothing when the plan is played out.
+std::optional<TilePair> nextPlannedPair(const TileBoard& board, PlannedOrder& plan);
 
 // Row-major play until nothing links, as a run's ticks play the board: the first linkable pair
 // is played again and again, its cells emptied on `board` each time. The pairs, in the order

@@ -74,6 +74,8 @@ class PanelEvents {
   // hotkey's identifier.
   virtual void hotkeyFeedback(ControlId label, std::int32_t id) = 0;
   virtual void timerTick() = 0;
+  // Monitors were added, removed or changed size or resolution.
+  virtual void displayChanged() = 0;
 };
 
 class ControlPanel {

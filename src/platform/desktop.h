@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/byte_string.h"
 #include "platform/clock.h"
@@ -49,6 +50,23 @@ class Desktop {
   // screen for 0, as a 24-bit bottom-up BMP file image at its own size; empty when the snapshot
   // cannot be taken.
   virtual ByteString snapshot(WindowHandle window) = 0;
+  // The width x height pixels at (left, top) of what snapshot(window) shows, the same bytes a
+  // whole snapshot holds there, as a BMP file image of that size; empty when the snapshot cannot
+  // be taken. Cheap where a whole snapshot is not: for looking at a few cells.
+  virtual ByteString snapshotArea(WindowHandle window, int left, int top, int width,
+                                  int height) = 0;
+  // The top-level window a click at (x, y) of the given space would reach (the root of the
+  // window under the point); 0 for none.
+  virtual WindowHandle windowAt(CoordinateSpace space, int x, int y) = 0;
+  // The visible top-level windows, topmost first, with their rectangles in the given space: one
+  // call where windowAt would take one per point.
+  struct ShownWindow {
+    WindowHandle window = 0;
+    ScreenRect rect;
+  };
+  virtual std::vector<ShownWindow> shownWindows(CoordinateSpace space) = 0;
+  // Whether the window belongs to this program.
+  virtual bool isOwnWindow(WindowHandle window) = 0;
   // The primary screen's rectangle, (0, 0) to its width and height: a snapshot of 0.
   virtual ScreenRect screenRect() = 0;
   // All monitors together, in the given space; monitors left of or above the primary one have
@@ -59,10 +77,11 @@ class Desktop {
 class Mouse {
  public:
   virtual ~Mouse() = default;
-  virtual void setCursorPos(CoordinateSpace space, int x, int y) = 0;
-  // Left button down, then up, at the absolute point (x, y) of the given space, with nothing
-  // between them.
-  virtual void leftClick(CoordinateSpace space, int x, int y) = 0;
+  // Puts the cursor at the absolute point (x, y) of the given space and clicks the left button
+  // there, down then up with nothing between them; the cursor stays there. `desk` is all
+  // monitors in that space (virtualScreenRect, which changes only with the display, so the
+  // caller keeps it): a point outside it is not clicked.
+  virtual void leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) = 0;
 };
 
 class Sleeper {

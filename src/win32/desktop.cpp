@@ -20,19 +20,30 @@ namespace {
 // pixels are the same either way, and on Windows the few extra calls cost nothing to speak of.
 constexpr int kBandRows = 150;
 
-bool copyInBands(HDC target, HDC source, int width, int height) {
-  for (int top = 0; top < height; top += kBandRows) {
-    const int rows = height - top < kBandRows ? height - top : kBandRows;
-    if (!BitBlt(target, 0, top, width, rows, source, 0, top, SRCCOPY)) return false;
+// The area of `source` whose top-left corner is at (left, top).
+struct SourceArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+bool copyInBands(HDC target, HDC source, const SourceArea& area) {
+  for (int top = 0; top < area.height; top += kBandRows) {
+    const int rows = area.height - top < kBandRows ? area.height - top : kBandRows;
+    if (!BitBlt(target, 0, top, area.width, rows, source, area.left, area.top + top, SRCCOPY))
+      return false;
   }
   return true;
 }
 
-// Copies width x height pixels from `source` into a 24-bit DIB section and returns them as a BMP
-// file image; empty when any GDI step fails. Every object made here is released here, in the
-// order GDI requires: the original bitmap goes back into the memory DC before the DIB section is
-// deleted (a bitmap selected into a DC cannot be deleted), then the memory DC itself.
-ByteString copyToBmp(HDC source, int width, int height) {
+// Copies an area of `source` into a 24-bit DIB section and returns it as a BMP file image; empty
+// when any GDI step fails. Every object made here is released here, in the order GDI requires:
+// the original bitmap goes back into the memory DC before the DIB section is deleted (a bitmap
+// selected into a DC cannot be deleted), then the memory DC itself.
+ByteString copyToBmp(HDC source, const SourceArea& area) {
+  const int width = area.width;
+  const int height = area.height;
   HDC memory = CreateCompatibleDC(source);
   if (memory == nullptr) return {};
 
@@ -54,7 +65,7 @@ ByteString copyToBmp(HDC source, int width, int height) {
   ByteString out;
   HGDIOBJ original = SelectObject(memory, dib);
   if (original != nullptr && original != HGDI_ERROR) {
-    if (copyInBands(memory, source, width, height)) {
+    if (copyInBands(memory, source, area)) {
       // The DIB's bits may be written lazily by the graphics engine; flush before reading them.
       GdiFlush();
       DIBSECTION section{};
@@ -122,38 +133,73 @@ bool Win32Desktop::runsElevated(WindowHandle window) {
   if (process == nullptr) return false;
   const DWORD theirs = integrityLevel(process);
   CloseHandle(process);
-  return theirs > integrityLevel(GetCurrentProcess());
+  // Ours does not change while the program runs.
+  if (!ownIntegrityLevel_) ownIntegrityLevel_ = integrityLevel(GetCurrentProcess());
+  return theirs > *ownIntegrityLevel_;
 }
 
 ByteString Win32Desktop::snapshot(WindowHandle window) {
   if (window == 0) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    if (width <= 0 || height <= 0) return {};
+    const ScreenRect screen = screenRect();
+    return snapshotArea(0, 0, 0, screen.right, screen.bottom);
+  }
+  // Rectangle and pixels both in the window's own space: for a window unaware of display
+  // scaling, the scaled size its picture has.
+  const ScopedCoordinateSpace space(toHwnd(window));
+  RECT r{};
+  if (!GetWindowRect(toHwnd(window), &r)) return {};
+  return snapshotArea(window, 0, 0, r.right - r.left, r.bottom - r.top);
+}
+
+ByteString Win32Desktop::snapshotArea(WindowHandle window, int left, int top, int width,
+                                      int height) {
+  if (width <= 0 || height <= 0) return {};
+  if (window == 0) {
     HDC screen = GetDC(nullptr);
     if (screen == nullptr) return {};
-    ByteString out = copyToBmp(screen, width, height);
+    ByteString out = copyToBmp(screen, {left, top, width, height});
     ReleaseDC(nullptr, screen);
     return out;
   }
-
   const HWND hwnd = toHwnd(window);
-  // Rectangle and pixels both in the window's own space: for a window unaware of display
-  // scaling, the scaled size its picture has.
   const ScopedCoordinateSpace space(hwnd);
-  RECT r{};
-  if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &r)) return {};
-  const int width = r.right - r.left;
-  const int height = r.bottom - r.top;
-  if (width <= 0 || height <= 0) return {};
+  if (!IsWindow(hwnd)) return {};
   // The window DC covers the frame and title bar too, with (0, 0) at the outer top-left corner:
   // the same origin as GetWindowRect.
   HDC source = GetWindowDC(hwnd);
   if (source == nullptr) return {};
-  ByteString out = copyToBmp(source, width, height);
+  ByteString out = copyToBmp(source, {left, top, width, height});
   // A DC from GetWindowDC goes back with ReleaseDC on the same window, never DeleteDC.
   ReleaseDC(hwnd, source);
   return out;
+}
+
+WindowHandle Win32Desktop::windowAt(CoordinateSpace space, int x, int y) {
+  const ScopedCoordinateSpace scope(toHwnd(space));
+  const HWND under = WindowFromPoint(POINT{x, y});
+  return under != nullptr ? fromHwnd(GetAncestor(under, GA_ROOT)) : 0;
+}
+
+std::vector<Desktop::ShownWindow> Win32Desktop::shownWindows(CoordinateSpace space) {
+  const ScopedCoordinateSpace scope(toHwnd(space));
+  std::vector<ShownWindow> shown;
+  // EnumWindows goes through the top-level windows in their z-order, topmost first.
+  EnumWindows(
+      [](HWND hwnd, LPARAM list) -> BOOL {
+        RECT r{};
+        if (IsWindowVisible(hwnd) && !IsIconic(hwnd) && GetWindowRect(hwnd, &r))
+          reinterpret_cast<std::vector<ShownWindow>*>(list)->push_back(
+              ShownWindow{fromHwnd(hwnd), ScreenRect{r.left, r.top, r.right, r.bottom}});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
+
+bool Win32Desktop::isOwnWindow(WindowHandle window) {
+  DWORD processId = 0;
+  return window != 0 && GetWindowThreadProcessId(toHwnd(window), &processId) != 0 &&
+         processId == GetCurrentProcessId();
 }
 
 ScreenRect Win32Desktop::screenRect() {
@@ -168,18 +214,12 @@ ScreenRect Win32Desktop::virtualScreenRect(CoordinateSpace space) {
                     top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-void Win32Desktop::setCursorPos(CoordinateSpace space, int x, int y) {
+void Win32Desktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
   const ScopedCoordinateSpace scope(toHwnd(space));
   SetCursorPos(x, y);
-}
-
-void Win32Desktop::leftClick(CoordinateSpace space, int x, int y) {
-  const ScopedCoordinateSpace scope(toHwnd(space));
-  // Down and up each carry the point: with position-less button events the system may still
-  // deliver the click where the cursor was before SetCursorPos took effect.
-  SetCursorPos(x, y);
-  // Across every monitor, so that a game on any of them is clicked where it is.
-  const ScreenRect desk = virtualScreenRect(space);
+  // Across every monitor, so that a game on any of them is clicked where it is. Down and up
+  // each carry the point: with position-less button events the system may still deliver the
+  // click where the cursor was before SetCursorPos took effect.
   const int width = desk.right - desk.left;
   const int height = desk.bottom - desk.top;
   if (width <= 0 || height <= 0 || !contains(desk, x, y)) return;

@@ -1,6 +1,8 @@
 // The desktop, mouse and sleep of the real Windows session.
 #pragma once
 
+#include <optional>
+
 #include "platform/desktop.h"
 
 namespace autoplayer::win32 {
@@ -12,11 +14,14 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
   bool isMinimised(WindowHandle window) override;
   bool runsElevated(WindowHandle window) override;
   ByteString snapshot(WindowHandle window) override;
+  ByteString snapshotArea(WindowHandle window, int left, int top, int width, int height) override;
+  WindowHandle windowAt(CoordinateSpace space, int x, int y) override;
+  std::vector<ShownWindow> shownWindows(CoordinateSpace space) override;
+  bool isOwnWindow(WindowHandle window) override;
   ScreenRect screenRect() override;
   ScreenRect virtualScreenRect(CoordinateSpace space) override;
 
-  void setCursorPos(CoordinateSpace space, int x, int y) override;
-  void leftClick(CoordinateSpace space, int x, int y) override;
+  void leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
 
   void sleep(int milliseconds) override;
 
@@ -24,6 +29,7 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
 
  private:
   SteadyClock clock_;
+  std::optional<unsigned long> ownIntegrityLevel_;  // read at the first comparison
 };
 
 }  // namespace autoplayer::win32

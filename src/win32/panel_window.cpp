@@ -124,6 +124,10 @@ LRESULT PanelWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       *reinterpret_cast<SIZE*>(lParam) = size;
       return TRUE;
     }
+    case WM_DISPLAYCHANGE:
+      // Sent to every top-level window when the monitors or their resolutions change.
+      events_->displayChanged();
+      return 0;
     case WM_CTLCOLORSTATIC:
       return onControlColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_ACTIVATE:

@@ -30,18 +30,19 @@ constexpr ControlId k编辑框1 = control("编辑框1");
 constexpr ControlId k编辑框2 = control("编辑框2");
 constexpr ControlId k滑块条1 = control("滑块条1");
 
-// The planning box 选择框2 goes with the four speed controls, after them.
+// The planning box 选择框2 and the checking box 选择框3 go with the four speed controls, after
+// them.
 const std::vector<std::string> kStartLog = {
-    "period 1000",     "disable 按钮3",   "disable 编辑框1",         "disable 编辑框2",
-    "disable 滑块条1", "disable 选择框2", "caption 已经开始自动点击"};
+    "period 1000",     "disable 按钮3",   "disable 编辑框1", "disable 编辑框2",
+    "disable 滑块条1", "disable 选择框2", "disable 选择框3", "caption 已经开始自动点击"};
 
-// A stop, however the run ended: the timer stopped, the four speed controls and the planning box
-// enabled, the caption; each once and nothing else, in whatever order.
+// A stop, however the run ended: the timer stopped, the four speed controls and the two boxes read
+// at a start enabled, the caption; each once and nothing else, in whatever order.
 ::testing::AssertionResult stoppedWith(const std::vector<std::string>& log,
                                        const std::string& caption) {
   const std::multiset<std::string> expected = {
-      "period 0",       "enable 按钮3",   "enable 编辑框1",    "enable 编辑框2",
-      "enable 滑块条1", "enable 选择框2", "caption " + caption};
+      "period 0",       "enable 按钮3",   "enable 编辑框1", "enable 编辑框2",
+      "enable 滑块条1", "enable 选择框2", "enable 选择框3", "caption " + caption};
   if (std::multiset<std::string>(log.begin(), log.end()) == expected)
     return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure() << "the panel saw:";
@@ -186,7 +187,7 @@ TEST_F(Toggle, SecondPressRereadsTheBoardAndStops) {
   EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
   EXPECT_EQ(desktop.snapshots, 1);
   EXPECT_EQ(state.board.typeAt(1, 1), 1);
-  EXPECT_EQ(state.guardedWindow, 0);
+  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kNone);
 }
 
 TEST_F(Toggle, TicksPlayTheBoardThenTheAutoStopEndsTheRun) {
@@ -249,7 +250,7 @@ TEST_F(Toggle, TimerThatCannotStartDoesNotClaimARun) {
   EXPECT_EQ(panel.caption(), kTimerFailedCaption);
   for (ControlId c : {control("按钮3"), k编辑框1, k编辑框2, k滑块条1, control("选择框2")})
     EXPECT_EQ(panel.isEnabled(c), c != control("按钮3")) << panel.name(c);
-  EXPECT_EQ(state.guardedWindow, 0);
+  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kNone);
 
   // Once the system lets the timer run, the next press starts as usual.
   panel.ticks.startSucceeds = true;
@@ -285,14 +286,14 @@ TEST_F(Toggle, MinimisedGameIsNeitherReadNorStarted) {
   EXPECT_EQ(modelText(), model);
 }
 
-TEST_F(Toggle, WithoutAGameWindowTheWholeScreenIsPlayedUnguarded) {
+TEST_F(Toggle, WithoutAGameWindowTheWholeScreenIsPlayedFromItsCorner) {
   desktop.removeWindow(game);
   desktop.screenPixels = boardPixels(shown);
   press();
   EXPECT_EQ(panel.log, kStartLog);
   EXPECT_EQ(state.gameWindow, 0);
   EXPECT_EQ(state.gameRect, (GameRect{0, 0, 1280, 1024}));
-  EXPECT_EQ(state.guardedWindow, 0);
+  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kWholeScreen);
   tick();
   // The As at (1, 1) and (5, 1) meet through row 2, before the Bs are tried.
   EXPECT_EQ(desktop.clicks(), (Clicks{{29, 197}, {153, 197}}));
@@ -404,7 +405,163 @@ TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {
   tick();
   EXPECT_EQ(desktop.clicks().size(), 2u);
   EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
-  EXPECT_EQ(state.guardedWindow, 0);
+  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kNone);
+}
+
+// ---- windows over the game
+
+TEST_F(Toggle, AWindowOverATileAtTheStartStopsNothingAndStartsNothing) {
+  // Part of this program's own window lies over the C at (7, 3), whose click point is at 286, 315.
+  testing::FakeWindow ours;
+  ours.rect = {50, 50, 290, 320};
+  ours.own = true;
+  desktop.addWindow(ours);
+  panel.setText(k编辑框2, "250");
+  press();
+  EXPECT_EQ(panel.log, std::vector<std::string>{"caption 游戏窗口被遮住，未开始自动点击"});
+  EXPECT_EQ(panel.timerPeriod(), 0);
+  EXPECT_EQ(panel.text(k编辑框2), "250");
+  for (ControlId c : {k编辑框1, k编辑框2, k滑块条1, control("选择框2")})
+    EXPECT_TRUE(panel.isEnabled(c)) << panel.name(c);
+  EXPECT_TRUE(desktop.clicks().empty());
+  // The read under the window learned nothing for later reads: the plain cell it took for the
+  // empty one may have been a part of the window.
+  EXPECT_TRUE(state.emptyTileImage.empty());
+
+  // Moved off the board, it no longer keeps the run from starting.
+  desktop.window(desktop.windowAt(0, 60, 60))->rect = {50, 50, 90, 90};
+  press();
+  EXPECT_EQ(panel.timerPeriod(), 250);
+  EXPECT_EQ(panel.caption(), kStartedCaption);
+  const TileImage learned = state.emptyTileImage;
+  ASSERT_FALSE(learned.empty());
+
+  // An empty-cell picture learned before a covered read is kept.
+  press();
+  desktop.window(desktop.windowAt(0, 60, 60))->rect = {50, 50, 290, 320};
+  press();
+  EXPECT_EQ(panel.caption(), kCoveredNotStartedCaption);
+  EXPECT_EQ(state.emptyTileImage, learned);
+}
+
+TEST_F(Toggle, AWindowThatComesUpOverTheGameStopsTheRunWithoutClickingIt) {
+  press();
+  tick();
+  ASSERT_EQ(desktop.clicks().size(), 2u);
+  // A notification over the bottom of the board: the Bs of row 1 are still clear, the Cs of
+  // row 3 are not.
+  testing::FakeWindow popup;
+  popup.rect = {100, 300, 900, 650};
+  desktop.addWindow(popup);
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 4u);
+  EXPECT_TRUE(panel.log.empty());
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 4u);
+  EXPECT_TRUE(stoppedWith(panel.log, kCoveredStoppedCaption));
+  EXPECT_EQ(state.board.typeAt(1, 3), 3) << "the pair that was not clicked stays in the model";
+}
+
+TEST_F(Toggle, AWholeScreenRunNeverClicksThisProgramsOwnWindow) {
+  desktop.removeWindow(game);
+  desktop.screenPixels = boardPixels(shown);
+  // Our window over the Cs of row 3 (clicked at 29, 265 and 215, 265) only.
+  testing::FakeWindow ours;
+  ours.rect = {0, 250, 300, 300};
+  ours.own = true;
+  const WindowHandle own = desktop.addWindow(ours);
+  press();
+  EXPECT_EQ(panel.log, std::vector<std::string>{"caption 游戏窗口被遮住，未开始自动点击"});
+
+  // Another program's window there does not stop a whole-screen run: there is no game window
+  // to tell it from.
+  desktop.window(own)->own = false;
+  press();
+  EXPECT_EQ(panel.log, kStartLog);
+  desktop.window(own)->own = true;  // ours again, dragged there during the run
+  tick();
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 4u);
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 4u);
+  EXPECT_TRUE(stoppedWith(panel.log, kCoveredStoppedCaption));
+}
+
+TEST_F(Toggle, AnEmptyScreenStillStartsAndStopsByItself) {
+  desktop.removeWindow(game);
+  testing::FakeWindow ours;
+  ours.rect = {50, 50, 336, 310};
+  ours.own = true;
+  desktop.addWindow(ours);
+  press();
+  EXPECT_EQ(panel.log, kStartLog);
+  tick();
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
+  EXPECT_TRUE(desktop.clicks().empty());
+}
+
+// ---- checked against the picture
+
+class Checking : public Toggle {
+ protected:
+  void SetUp() override {
+    Toggle::SetUp();
+    panel.check(control("选择框3"), true);
+  }
+  // Ticks at the period set (1000 ms) for as long as the game's clock takes to pass `ms`.
+  void tickFor(std::int64_t ms) {
+    const std::int64_t end = desktop.now + ms;
+    while (desktop.now < end && panel.timerPeriod() != 0) {
+      tick();
+      desktop.now += panel.timerPeriod();
+    }
+  }
+};
+
+TEST_F(Checking, APairTheGameDoesNotShowGoneStaysInTheModel) {
+  // The game's picture never changes, whatever is clicked.
+  press();
+  ASSERT_EQ(panel.log, kStartLog);
+  tick();
+  ASSERT_EQ(desktop.clicks().size(), 2u);
+  desktop.now += 1000;
+  tick();
+  EXPECT_EQ(state.board.typeAt(1, 1), 1) << "counted as removed without the picture showing it";
+  EXPECT_EQ(state.board.typeAt(5, 1), 1);
+  // It is clicked again, a limited number of times, and the run goes on.
+  tickFor(20'000);
+  EXPECT_NE(panel.timerPeriod(), 0);
+  EXPECT_GE(desktop.clicks().size(), 4u);
+  EXPECT_LE(desktop.clicks().size(), 2u * 20);
+}
+
+TEST_F(Checking, StopsOnlyWhenTheSettledPictureHasNothingLinkingAndSaysWhatIsLeft) {
+  // The As are walled apart by tiles that match nothing: six tiles, no pair.
+  shown = boardFromText({"A#A", "###"});
+  desktop.window(game)->pixels = boardPixels(shown);
+  press();
+  tick();
+  EXPECT_TRUE(desktop.clicks().empty());
+  EXPECT_NE(panel.timerPeriod(), 0) << "stopped before the picture had stayed the same";
+  tickFor(5'000);
+  EXPECT_EQ(panel.timerPeriod(), 0);
+  EXPECT_EQ(panel.caption(), "已经停止自动点击（还剩6块，没有可消的对）");
+  EXPECT_TRUE(desktop.clicks().empty());
+}
+
+TEST_F(Checking, ABoardTheGameRearrangesIsPlayedOn) {
+  shown = boardFromText({"A#A", "###"});
+  desktop.window(game)->pixels = boardPixels(shown);
+  press();
+  tick();
+  // While the run watches the stuck board, the game rearranges it: now the As meet.
+  shown = boardFromText({"AA#", "###"});
+  desktop.window(game)->pixels = boardPixels(shown);
+  tickFor(5'000);
+  // The game's picture is no longer the one the run read at F4: it is read again and played.
+  ASSERT_GE(desktop.clicks().size(), 2u);
+  EXPECT_EQ(desktop.clicks()[0], (std::pair<int, int>{129, 247}));
+  EXPECT_EQ(desktop.clicks()[1], (std::pair<int, int>{160, 247}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Click output: screen points of cells and the order of cursor moves, clicks and the pause.
+// Click output: the screen points of cells.
 #include "autoplay/click_output.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,6 @@
 
 namespace autoplayer {
 namespace {
-
-using testing::DesktopEvent;
-using testing::FakeDesktop;
 
 struct PointCase {
   GameRect rect;
@@ -34,21 +31,6 @@ TEST(ScreenPointOf, FollowsTheGameRectangleAndTheBoardsOffset) {
         << "cell (" << c.cell.x << "," << c.cell.y << ") rect left " << c.rect.left << " offset "
         << c.offset.dx << "," << c.offset.dy;
   }
-}
-
-TEST(ClickPair, ClicksEachCellWhereTheCursorWasPutWithAPauseBetween) {
-  FakeDesktop desktop;
-  const GameRect rect{100, 50, 900, 650};
-  constexpr CoordinateSpace kGame = 0x10010;
-  clickPair(rect, {}, kGame, desktop.platform, {1, 1}, {19, 11});
-  const std::vector<DesktopEvent> expected = {
-      {DesktopEvent::kCursor, 129, 247, kGame},
-      {DesktopEvent::kClick, 129, 247, kGame},
-      {DesktopEvent::kSleep, 10, 0},
-      {DesktopEvent::kCursor, 687, 587, kGame},
-      {DesktopEvent::kClick, 687, 587, kGame},
-  };
-  EXPECT_EQ(desktop.events, expected);
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ constexpr TilePoint kNoCell{0, 0};
 
 class Tick : public ::testing::Test {
  protected:
-  void SetUp() override { state.gameRect = {100, 50, 900, 650}; }
+  void SetUp() override {
+    state.gameRect = {100, 50, 900, 650};
+    state.clickGuard.desk = desktop.monitors;  // read when a run starts
+  }
   TickOutcome tick() { return eliminateOnePair(state, desktop.platform); }
 
   // The cells whose pictures the clicks landed on, in order, for the game window at gameRect;
@@ -201,7 +204,7 @@ class GuardedTick : public Tick {
     Tick::SetUp();
     game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
     state.gameWindow = game;
-    state.guardedWindow = game;
+    state.clickGuard = ClickGuard{ClickGuard::kGameWindow, game, desktop.monitors};
     state.gameRect = {100, 50, 900, 650};
     state.board = boardFromText({"AA", "", "", "", "", "", "", "", "", "", "#################BB"});
   }
@@ -219,7 +222,7 @@ TEST_F(GuardedTick, ClicksWhileTheGameStaysPutInTheGameWindowsCoordinates) {
 }
 
 TEST_F(GuardedTick, GameOnAMonitorLeftOfThePrimaryIsPlayed) {
-  desktop.monitors = {-1920, -120, 1280, 1024};
+  state.clickGuard.desk = {-1920, -120, 1280, 1024};
   state.gameRect = {-1800, -100, -1000, 500};
   desktop.window(game)->rect = state.gameRect;
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
@@ -240,7 +243,7 @@ class GuardStops : public GuardedTick, public ::testing::WithParamInterface<Guar
 TEST_P(GuardStops, WithoutClicking) {
   const GuardCase& c = GetParam();
   state.gameRect = c.startRect;
-  desktop.monitors = c.monitors;
+  state.clickGuard.desk = c.monitors;
   desktop.window(game)->rect = c.windowNow;
   if (c.windowGone) desktop.removeWindow(game);
   for (int i = 0; i < c.pairsPlayedFirst; ++i) ASSERT_EQ(tick(), TickOutcome::kClickedPair);
@@ -268,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GuardedTick, UnguardedRunKeepsClickingWhereverTheRectanglePointsInItsOwnCoordinates) {
-  state.guardedWindow = 0;
+  state.clickGuard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
   desktop.removeWindow(game);
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(cellsClicked(), (Cells{{1, 1}, {2, 1}}));

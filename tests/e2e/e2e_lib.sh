@@ -172,6 +172,41 @@ check_clicks() {
     }' "$GAME_LOG" || fail "some clicks missed their tiles (above)"
 }
 
+# check_aim [OFFSET_X OFFSET_Y]: every press the game logged, taken or ignored, is exactly on the
+# point aimed at for the cell it hit, (left + 31x - 2 + OFFSET_X, top + 34y + 163 + OFFSET_Y)
+# from the game window's last logged rectangle, and no press missed the board. Unlike
+# check_clicks it lets a press land on a selected tile or an emptied cell, as a run that clicks a
+# pair again does.
+check_aim() {
+  awk -v dx="${1:-0}" -v dy="${2:-0}" '
+    function problem(text) { print "  " text; bad = 1 }
+    $1 == "window" { left = $2; top = $3; next }
+    $1 == "click" || $1 == "ignore" {
+      if ($5 == "none") { problem("line " NR ": the press at " $2 "," $3 " hit no cell"); next }
+      if ($2 != left + 31 * $5 - 2 + dx || $3 != top + 34 * $6 + 163 + dy)
+        problem("line " NR ": cell " $5 " " $6 " was pressed at " $2 "," $3)
+    }
+    END { exit bad }' "$GAME_LOG" || fail "some presses were off their cells (above)"
+}
+
+# presses_per_pair: the presses the game got (taken or ignored) per pair it removed.
+presses_per_pair() {
+  awk '$1 == "click" || $1 == "ignore" { p++ } $1 == "remove" { r++ }
+       END { printf "%.2f\n", r ? p / r : 0 }' "$GAME_LOG"
+}
+
+# clear_stray_selection: a late click of a stopped run may have left a tile selected; clicks it
+# away as a player would, so that the next run starts on a board with nothing selected.
+clear_stray_selection() {
+  local last_event left top
+  last_event=$(grep -E '^(select|deselect|remove) ' "$GAME_LOG" | tail -n 1)
+  [ "${last_event%% *}" = select ] || return 0
+  set -- $last_event
+  read -r left top _ <<<"$(window_rect)"
+  xdotool mousemove $((left + 31 * $2 - 2)) $((top + 34 * $3 + 163)) click 1
+  wait_for_log "^deselect $2 $3\$" 5 || fail "could not clear the stray selection"
+}
+
 # window_rect: "LEFT TOP RIGHT BOTTOM" of the game window as last logged.
 window_rect() {
   grep '^window ' "$GAME_LOG" | tail -n 1 | cut -d' ' -f2-5

@@ -77,6 +77,8 @@ int main() {
   for (int n = 1; n <= TileBoard::kCells; ++n) state.board.cell(n).typeId = (*types)[n - 1];
 
   autoplayer::testing::FakeDesktop desktop;
+  // The monitors a run reads when it starts; the clicks are recorded only on them.
+  state.clickGuard.desk = desktop.monitors;
 
   // Each pair is two clicks; a board of 209 cells holds at most 104 pairs, so the bound only
   // guards against a tick that clicks without clearing its model.

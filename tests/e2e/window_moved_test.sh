@@ -41,14 +41,7 @@ done
 echo "moving the window stopped the run; clicks after the move: $clicks_after"
 tail -n +"$move_line" "$GAME_LOG" | grep -E '^(click|select|remove)' | sed 's/^/  /'
 
-# A late click may have left a tile selected; click it away as a player would.
-last_event=$(grep -E '^(select|deselect|remove) ' "$GAME_LOG" | tail -n 1)
-if [ "${last_event%% *}" = select ]; then
-  set -- $last_event
-  read -r left top _ <<<"$(window_rect)"
-  xdotool mousemove $((left + 31 * $2 - 2)) $((top + 34 * $3 + 163)) click 1
-  wait_for_log "^deselect $2 $3\$" 5 || fail "could not clear the stray selection"
-fi
+clear_stray_selection
 resume_line=$(($(wc -l <"$GAME_LOG") + 1))
 start_run "F4 after the stop"
 finish_run "the board at its new place"

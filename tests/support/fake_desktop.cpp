@@ -67,6 +67,7 @@ bool FakeDesktop::runsElevated(WindowHandle handle) {
 
 ByteString FakeDesktop::snapshot(WindowHandle handle) {
   ++snapshots;
+  if (beforeSnapshot) beforeSnapshot();
   if (handle == 0) return makeBmp(screen.right, screen.bottom, screenPixels);
   const FakeWindow* w = window(handle);
   if (w == nullptr || w->snapshotFails) return {};
@@ -75,6 +76,56 @@ ByteString FakeDesktop::snapshot(WindowHandle handle) {
   if (width <= 0 || height <= 0) return {};
   // A minimised window shows nothing: its snapshot is black.
   return makeBmp(width, height, w->minimised ? PixelSource{} : w->pixels);
+}
+
+ByteString FakeDesktop::snapshotArea(WindowHandle handle, int left, int top, int width,
+                                     int height) {
+  ++areaSnapshots;
+  if (beforeSnapshot) beforeSnapshot();
+  if (width <= 0 || height <= 0) return {};
+  PixelSource pixels = screenPixels;
+  int pictureWidth = screen.right;
+  int pictureHeight = screen.bottom;
+  if (handle != 0) {
+    const FakeWindow* w = window(handle);
+    if (w == nullptr || w->snapshotFails) return {};
+    pixels = w->minimised ? PixelSource{} : w->pixels;
+    pictureWidth = w->rect.right - w->rect.left;
+    pictureHeight = w->rect.bottom - w->rect.top;
+  }
+  return makeBmp(width, height, [&](int x, int y) -> std::uint32_t {
+    const int px = left + x;
+    const int py = top + y;
+    if (!pixels || px < 0 || py < 0 || px >= pictureWidth || py >= pictureHeight) return 0;
+    return pixels(px, py);
+  });
+}
+
+WindowHandle FakeDesktop::windowAt(CoordinateSpace, int x, int y) {
+  ++pointLookups;
+  for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+    if (!w->minimised && x >= w->rect.left && x < w->rect.right && y >= w->rect.top &&
+        y < w->rect.bottom)
+      return w->handle;
+  return 0;
+}
+
+std::vector<Desktop::ShownWindow> FakeDesktop::shownWindows(CoordinateSpace) {
+  std::vector<ShownWindow> shown;
+  for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+    if (!w->minimised) shown.push_back(ShownWindow{w->handle, w->rect});
+  return shown;
+}
+
+bool FakeDesktop::isOwnWindow(WindowHandle handle) {
+  const FakeWindow* w = window(handle);
+  return w != nullptr && w->own;
+}
+
+void FakeDesktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
+  if (x < desk.left || x >= desk.right || y < desk.top || y >= desk.bottom) return;
+  events.push_back({DesktopEvent::kClick, x, y, space});
+  if (onClick) onClick(x, y);
 }
 
 std::vector<std::pair<int, int>> FakeDesktop::clicks() const {

@@ -11,7 +11,7 @@ namespace autoplayer::testing {
 
 // What a test saw happen at the desktop, in order.
 struct DesktopEvent {
-  enum Kind { kCursor, kClick, kSleep } kind;
+  enum Kind { kClick, kSleep } kind;
   int x = 0;  // for kSleep: the milliseconds
   int y = 0;
   CoordinateSpace space = 0;  // the window whose coordinates x and y are in
@@ -28,6 +28,7 @@ struct FakeWindow {
   PixelSource pixels;  // null: black
   bool snapshotFails = false;
   bool elevated = false;  // runs at a higher integrity level than the auto-player
+  bool own = false;       // one of the auto-player's own windows
 };
 
 inline FakeWindow titledWindow(std::string title, GameRect rect, PixelSource pixels = {}) {
@@ -38,11 +39,12 @@ inline FakeWindow titledWindow(std::string title, GameRect rect, PixelSource pix
   return window;
 }
 
-// Its clock moves only when something sleeps.
+// Its clock moves only when something sleeps. Windows lie on top of those added before them.
 class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
  public:
   FakeDesktop() : platform{*this, *this, *this, *this} {}
 
+  // Adds the window on top of the others.
   WindowHandle addWindow(FakeWindow window);
   FakeWindow* window(WindowHandle handle);
   void removeWindow(WindowHandle handle);
@@ -52,18 +54,20 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   bool isMinimised(WindowHandle window) override;
   bool runsElevated(WindowHandle window) override;
   ByteString snapshot(WindowHandle window) override;
+  ByteString snapshotArea(WindowHandle window, int left, int top, int width, int height) override;
+  // The topmost window that is not minimised and whose rectangle holds the point.
+  WindowHandle windowAt(CoordinateSpace space, int x, int y) override;
+  std::vector<ShownWindow> shownWindows(CoordinateSpace space) override;
+  bool isOwnWindow(WindowHandle window) override;
   ScreenRect screenRect() override { return screen; }
   ScreenRect virtualScreenRect(CoordinateSpace) override { return monitors; }
 
-  void setCursorPos(CoordinateSpace space, int x, int y) override {
-    events.push_back({DesktopEvent::kCursor, x, y, space});
-  }
-  void leftClick(CoordinateSpace space, int x, int y) override {
-    events.push_back({DesktopEvent::kClick, x, y, space});
-  }
+  // Records the click when the point is on a monitor of `desk`, as the real mouse sends it.
+  void leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
   void sleep(int ms) override {
     events.push_back({DesktopEvent::kSleep, ms, 0});
     now += ms;
+    if (duringSleep) duringSleep();
   }
   std::int64_t milliseconds() override { return now; }
 
@@ -75,7 +79,15 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   PixelSource screenPixels;             // null: black
   std::vector<DesktopEvent> events;
   int snapshots = 0;
-  int lookups = 0;  // findWindow calls
+  int areaSnapshots = 0;
+  int lookups = 0;       // findWindow calls
+  int pointLookups = 0;  // windowAt calls
+  // Runs in each sleep: a window can come up in the pause between two clicks.
+  std::function<void()> duringSleep;
+  // Runs before each snapshot, whole or in part: a window can bring its picture up to date.
+  std::function<void()> beforeSnapshot;
+  // Gets each click that was sent, after it is recorded: a window can act on it.
+  std::function<void(int x, int y)> onClick;
   std::int64_t now = 0;
   Platform platform;
 

@@ -4,7 +4,8 @@
 //   control_window_probe wait-window MS        exit 0 once the window is shown
 //   control_window_probe text NAME             prints the control's text (UTF-8)
 //   control_window_probe caption               prints the window caption (UTF-8)
-//   control_window_probe wait-caption KIND MS  KIND: initial, started, stopped, hotkey-taken
+//   control_window_probe wait-caption KIND MS  KIND: initial, started, stopped, hotkey-taken,
+//                                              covered-not-started, covered-stopped
 //   control_window_probe position NAME         prints a slider's position
 //   control_window_probe enabled NAME          prints 1 or 0
 //   control_window_probe centre NAME           prints the control's centre in screen pixels
@@ -68,6 +69,8 @@ const char* captionOf(const std::string& kind) {
   if (kind == "started") return autoplayer::kStartedCaption;
   if (kind == "stopped") return autoplayer::kStoppedCaption;
   if (kind == "hotkey-taken") return autoplayer::kHotkeyTakenCaption;
+  if (kind == "covered-not-started") return autoplayer::kCoveredNotStartedCaption;
+  if (kind == "covered-stopped") return autoplayer::kCoveredStoppedCaption;
   return nullptr;
 }
 

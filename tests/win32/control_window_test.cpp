@@ -63,7 +63,7 @@ bool seenByTheUser(const ControlWindowUnderTest& w, HWND control) {
 // The controls the window shows inside its client area; the others are hidden or clipped away.
 const std::vector<ControlId> kSeenControls = {
     control("选择框1"), control("标签2"),   control("编辑框1"), control("标签4"),
-    control("滑块条1"), control("编辑框2"), control("选择框2")};
+    control("滑块条1"), control("编辑框2"), control("选择框2"), control("选择框3")};
 
 std::vector<ControlId> seenControls(const ControlWindowUnderTest& w) {
   std::vector<ControlId> seen;
@@ -119,7 +119,7 @@ TEST(ControlWindow, FixedTopmostFrameAtItsPlace) {
 TEST(ControlWindow, CreatedEventComesOnceWithAllControlsInPlace) {
   ControlWindowUnderTest w({.handled = false});
   EXPECT_EQ(w.recorded.count("created"), 1);
-  EXPECT_EQ(w.recorded.childrenAtCreated, 12);
+  EXPECT_EQ(w.recorded.childrenAtCreated, static_cast<int>(std::size(kControlTable)));
   EXPECT_TRUE(GetWindowLongPtrW(w.window->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
@@ -157,8 +157,9 @@ const ExpectedControl kControls[] = {
     {control("标签1"), "Static", "", {448, 264, 504, 296}, true, true, false},
     {control("按钮2"), "Button", "分析图块方阵", {976, 840, 1088, 880}, true, true, false},
     {control("按钮1"), "Button", "抓图到文件", {976, 792, 1088, 832}, true, true, false},
-    // The planning box, after the eleven.
+    // The planning and checking boxes, after the eleven.
     {control("选择框2"), "Button", "规划消除顺序", {16, 136, 216, 160}, true, true, true},
+    {control("选择框3"), "Button", "按画面核对", {16, 160, 216, 184}, true, true, true},
 };
 
 TEST(ControlWindow, ControlTreeInCreationOrder) {
@@ -201,9 +202,10 @@ TEST(ControlWindow, KindSpecificStyles) {
   EXPECT_FALSE(styleOf(check) & BS_LEFTTEXT);
   EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_TRUE(w.window->isChecked(control("选择框1")));
-  const HWND planning = w.control(control("选择框2"));
-  EXPECT_EQ(styleOf(planning) & BS_TYPEMASK, BS_AUTOCHECKBOX);
-  EXPECT_FALSE(w.window->isChecked(control("选择框2")));
+  for (ControlId box : {control("选择框2"), control("选择框3")}) {
+    EXPECT_EQ(styleOf(w.control(box)) & BS_TYPEMASK, BS_AUTOCHECKBOX);
+    EXPECT_FALSE(w.window->isChecked(box));
+  }
 
   for (ControlId b : {control("按钮3"), control("按钮7"), control("按钮2"), control("按钮1")})
     EXPECT_EQ(styleOf(w.control(b)) & BS_TYPEMASK, BS_PUSHBUTTON);
@@ -246,7 +248,7 @@ TEST(ControlWindow, TabOrderHasOnlyTheControlsTheUserSees) {
   const HWND hwnd = w.window->hwnd();
   const std::vector<ControlId> expected = {control("选择框1"), control("编辑框1"),
                                            control("滑块条1"), control("编辑框2"),
-                                           control("选择框2")};
+                                           control("选择框2"), control("选择框3")};
   HWND at = GetNextDlgTabItem(hwnd, nullptr, FALSE);
   for (ControlId c : expected) {
     EXPECT_EQ(at, w.control(c)) << windowText(at);
@@ -502,7 +504,20 @@ TEST(Handlers, HotkeyMessageTogglesAutoPlay) {
     EXPECT_TRUE(w.window->isEnabled(c));
 }
 
+// A game window clear of the control window: with none, F4 reads the whole screen, where the
+// shown control window itself lies over cells, and a run would not start.
+RecordingWindow::Options clearGame() {
+  RecordingWindow::Options options;
+  options.title = L"Vellomark";
+  options.x = 400;
+  options.y = 320;
+  options.width = 800;
+  options.height = 600;
+  return options;
+}
+
 TEST(Handlers, FocusedSpeedBoxDisabledByAStartLeavesEscapeWorking) {
+  RecordingWindow game(clearGame());
   ControlWindowUnderTest w({.shown = true});
   ASSERT_NE(w.state->hotkeyId, 0);
   w.window->setText(control("编辑框2"), "9999");
@@ -518,6 +533,7 @@ TEST(Handlers, FocusedSpeedBoxDisabledByAStartLeavesEscapeWorking) {
 }
 
 TEST(Handlers, KeysAfterAStopReachNoControlTheUserCannotSee) {
+  RecordingWindow game(clearGame());
   ControlWindowUnderTest w({.shown = true});
   ASSERT_EQ(w.state->hotkeyId, kFirstHotkeyId) << "F4 is held by another program";
   // The user typed a speed, started and stopped: the start took the focus from the speed box.
@@ -538,12 +554,16 @@ TEST(Handlers, KeysAfterAStopReachNoControlTheUserCannotSee) {
     std::vector<const char*> visits;  // where the focus goes, round and round; empty: not checked
   };
   const Walk walks[] = {
-      {"Tab", VK_TAB, false, nullptr, {"选择框1", "编辑框1", "滑块条1", "编辑框2", "选择框2"}},
+      {"Tab",
+       VK_TAB,
+       false,
+       nullptr,
+       {"选择框1", "编辑框1", "滑块条1", "编辑框2", "选择框2", "选择框3"}},
       {"Shift+Tab",
        VK_TAB,
        true,
        "选择框1",
-       {"选择框2", "编辑框2", "滑块条1", "编辑框1", "选择框1"}},
+       {"选择框3", "选择框2", "编辑框2", "滑块条1", "编辑框1", "选择框1"}},
       {"Down", VK_DOWN, false, "选择框1", {}},
       {"Up", VK_UP, false, "选择框1", {}},
       {"Right", VK_RIGHT, false, "选择框1", {}},

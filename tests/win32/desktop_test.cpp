@@ -88,7 +88,83 @@ TEST(Desktop, WindowRectAndMinimisedState) {
   EXPECT_FALSE(desktop.isMinimised(0));
 }
 
+TEST(Desktop, TheWindowAtAPointIsTheTopLevelWindowOnTopThere) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"under test");
+  options.x = 300;
+  options.y = 300;
+  RecordingWindow under(options);
+  options.title = uniqueTitle(L"over test");
+  options.x = 450;
+  RecordingWindow over(options);
+  SetWindowPos(over.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  pumpFor(100);
+  const POINT underOnly = {under.clientOrigin().x + 20, under.clientOrigin().y + 50};
+  const POINT both = {over.clientOrigin().x + 20, over.clientOrigin().y + 50};
+
+  Win32Desktop desktop;
+  EXPECT_EQ(desktop.windowAt(0, underOnly.x, underOnly.y), fromHwnd(under.hwnd()));
+  EXPECT_EQ(desktop.windowAt(0, both.x, both.y), fromHwnd(over.hwnd()));
+  // In a window's own space, and with the top one gone.
+  EXPECT_EQ(desktop.windowAt(fromHwnd(under.hwnd()), underOnly.x, underOnly.y),
+            fromHwnd(under.hwnd()));
+  // The same order window by window: the top one first, each with its rectangle.
+  const auto placeOf = [&](HWND hwnd) {
+    const std::vector<Desktop::ShownWindow> shown = desktop.shownWindows(0);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (shown[i].window == fromHwnd(hwnd)) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(placeOf(over.hwnd()), 0);
+  EXPECT_LT(placeOf(over.hwnd()), placeOf(under.hwnd()));
+  RECT r;
+  GetWindowRect(under.hwnd(), &r);
+  EXPECT_EQ(desktop.shownWindows(0)[placeOf(under.hwnd())].rect,
+            (ScreenRect{r.left, r.top, r.right, r.bottom}));
+
+  ShowWindow(over.hwnd(), SW_HIDE);
+  pumpFor(50);
+  EXPECT_EQ(desktop.windowAt(0, both.x, both.y), fromHwnd(under.hwnd()));
+  EXPECT_EQ(placeOf(over.hwnd()), -1) << "a hidden window is listed";
+
+  EXPECT_TRUE(desktop.isOwnWindow(fromHwnd(under.hwnd())));
+  EXPECT_FALSE(desktop.isOwnWindow(fromHwnd(GetDesktopWindow())));  // the shell's
+  EXPECT_FALSE(desktop.isOwnWindow(0));
+}
+
 // ---- Snapshots
+
+TEST(Snapshot, AnAreaHoldsWhatTheWholeSnapshotHoldsThere) {
+  RecordingWindow::Options options;
+  options.title = uniqueTitle(L"area test");
+  options.x = 500;
+  options.y = 300;
+  RecordingWindow window(options);
+  window.addBlock(30, 40, 7, 5, RGB(250, 20, 120));
+  pumpFor(100);
+  Win32Desktop desktop;
+  const WindowHandle handle = fromHwnd(window.hwnd());
+  const ByteString whole = desktop.snapshot(handle);
+  RECT r;
+  GetWindowRect(window.hwnd(), &r);
+  const POINT client = window.clientOrigin();
+  const int left = client.x - r.left + 25;
+  const int top = client.y - r.top + 35;
+  const ByteString area = desktop.snapshotArea(handle, left, top, 26, 30);
+  const std::optional<bmp::Layout> layout = bmp::readLayout(area);
+  ASSERT_TRUE(layout.has_value());
+  EXPECT_EQ(layout->width, 26);
+  EXPECT_EQ(layout->height, 30);
+  int marked = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 26; ++x) {
+      ASSERT_EQ(pixelAt(area, x, y), pixelAt(whole, left + x, top + y)) << x << "," << y;
+      marked += pixelAt(area, x, y) == RGB(250, 20, 120);
+    }
+  EXPECT_EQ(marked, 35);
+  EXPECT_TRUE(desktop.snapshotArea(handle, left, top, 0, 30).empty());
+  EXPECT_TRUE(desktop.snapshotArea(fromHwnd(reinterpret_cast<HWND>(0x7ff0)), 0, 0, 26, 30).empty());
+}
 
 TEST(Snapshot, WindowImageHasTheBmpLayoutAndTheWindowsPixels) {
   RecordingWindow::Options options;
@@ -277,7 +353,7 @@ TEST(Mouse, EachClickLandsOnItsExactPixelAndLeavesTheCursorThere) {
     const std::size_t ups = window.eventsOf(WM_LBUTTONUP).size();
     const int x = origin.x + t.x;
     const int y = origin.y + t.y;
-    desktop.leftClick(0, x, y);
+    desktop.leftClick(0, desktop.virtualScreenRect(0), x, y);
     ASSERT_TRUE(pumpUntil([&] { return window.eventsOf(WM_LBUTTONUP).size() > ups; }, 3000))
         << "no click arrived for " << t.x << "," << t.y;
     const auto downs = window.eventsOf(WM_LBUTTONDOWN);
@@ -305,13 +381,14 @@ TEST(Mouse, APointOffEveryMonitorIsNotClicked) {
   RecordingWindow window(options);
   pumpFor(100);
   Win32Desktop desktop;
-  desktop.leftClick(0, right + 40, 380);
-  desktop.leftClick(0, right, 380);  // the right edge itself lies outside
+  desktop.leftClick(0, desktop.virtualScreenRect(0), right + 40, 380);
+  desktop.leftClick(0, desktop.virtualScreenRect(0), right,
+                    380);  // the right edge itself lies outside
   pumpFor(300);
   EXPECT_TRUE(window.eventsOf(WM_LBUTTONDOWN).empty());
   EXPECT_TRUE(window.eventsOf(WM_LBUTTONUP).empty());
   // The same window is clicked at a point inside the desktop.
-  desktop.leftClick(0, right - 50, 380);
+  desktop.leftClick(0, desktop.virtualScreenRect(0), right - 50, 380);
   EXPECT_TRUE(pumpUntil([&] { return !window.eventsOf(WM_LBUTTONUP).empty(); }, 3000));
 }
 
@@ -350,25 +427,12 @@ TEST(CoordinateSpace, TheThreadTakesTheWindowsAwarenessAndGivesItBack) {
   pumpFor(100);
   const POINT origin = unaware.clientOrigin();
   Win32Desktop desktop;
-  desktop.leftClick(fromHwnd(unaware.hwnd()), origin.x + 17, origin.y + 23);
+  desktop.leftClick(fromHwnd(unaware.hwnd()), desktop.virtualScreenRect(fromHwnd(unaware.hwnd())),
+                    origin.x + 17, origin.y + 23);
   ASSERT_TRUE(pumpUntil([&] { return !unaware.eventsOf(WM_LBUTTONUP).empty(); }, 3000));
   EXPECT_EQ(GET_X_LPARAM(unaware.eventsOf(WM_LBUTTONDOWN).back().lParam), 17);
   EXPECT_EQ(GET_Y_LPARAM(unaware.eventsOf(WM_LBUTTONDOWN).back().lParam), 23);
   EXPECT_TRUE(same(getThread(), own));
-}
-
-TEST(Mouse, SetCursorPosMovesTheCursorWithoutClicking) {
-  RecordingWindow window;
-  pumpFor(50);
-  const POINT origin = window.clientOrigin();
-  Win32Desktop desktop;
-  desktop.setCursorPos(0, origin.x + 40, origin.y + 50);
-  pumpFor(100);
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  EXPECT_EQ(cursor.x, origin.x + 40);
-  EXPECT_EQ(cursor.y, origin.y + 50);
-  EXPECT_TRUE(window.eventsOf(WM_LBUTTONDOWN).empty());
 }
 
 TEST(Sleeper, SleepBlocksForAtLeastTheTime) {

@@ -252,6 +252,11 @@ void RecordingEvents::timerTick() {
   if (forward != nullptr) forward->timerTick();
 }
 
+void RecordingEvents::displayChanged() {
+  log.push_back("display changed");
+  if (forward != nullptr) forward->displayChanged();
+}
+
 int RecordingEvents::count(const std::string& entry) const {
   return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& e) {
     return e == entry || e.rfind(entry + " ", 0) == 0;

@@ -95,13 +95,14 @@ class RecordingEvents : public PanelEvents {
   void positionChanged(ControlId slider) override;
   void hotkeyFeedback(ControlId label, std::int32_t id) override;
   void timerTick() override;
+  void displayChanged() override;
 
   int count(const std::string& entry) const;
 
   PanelWindow* window = nullptr;  // set it to see texts at event time in the log
   PanelEvents* forward = nullptr;
   // "created", "clicked 按钮7", "text 编辑框2 250", "position 滑块条1 37", "tick",
-  // "hotkey 标签1 33001"
+  // "hotkey 标签1 33001", "display changed"
   std::vector<std::string> log;
   int childrenAtCreated = -1;
   DWORD tickThread = 0;

@@ -85,6 +85,11 @@ const ScaledControl kScaledControls[] = {
      {20, 170, 270, 200},
      {24, 204, 324, 240},
      {32, 272, 432, 320}},
+    {control("选择框3"),
+     {16, 160, 216, 184},
+     {20, 200, 270, 230},
+     {24, 240, 324, 276},
+     {32, 320, 432, 368}},
 };
 
 RECT expectedPlace(const ScaledControl& c, int dpi) {
@@ -195,8 +200,8 @@ TEST(ControlWindowDpi, ControlsAndFontFollowEachDpiChange) {
         << after.left << "," << after.top << "," << after.right << "," << after.bottom;
     expectControlsAt(w, dpi);
     expectFontAt(w, dpi);
-    EXPECT_EQ(tabOrder(w),
-              (std::vector<std::string>{"选择框1", "编辑框1", "滑块条1", "编辑框2", "选择框2"}));
+    EXPECT_EQ(tabOrder(w), (std::vector<std::string>{"选择框1", "编辑框1", "滑块条1", "编辑框2",
+                                                     "选择框2", "选择框3"}));
   }
 }
 
@@ -356,7 +361,8 @@ std::string describe(const RECT& r) {
 TEST(ControlWindowDpi, TextsFitTheirControlsAtTheSystemDpi) {
   ControlWindowUnderTest w({.handled = false});
   const RECT sliderPlace = rectInParent(w.control(control("滑块条1")));
-  for (ControlId c : {control("标签2"), control("标签4"), control("选择框1"), control("选择框2")}) {
+  for (ControlId c : {control("标签2"), control("标签4"), control("选择框1"), control("选择框2"),
+                      control("选择框3")}) {
     SCOPED_TRACE(kControlTable[c].name);
     const HWND hwnd = w.control(c);
     RECT client{};
@@ -412,8 +418,8 @@ TEST(ControlWindowAt144Dpi, WindowControlsAndFontAreScaledByOneAndAHalf) {
   expectFontAt(w, 144);
   // The stock font Wine makes at 144 DPI: its 96-DPI height of 12 pixels by 1.5.
   EXPECT_EQ(fontOf(controlFont(w.control(control("标签2")))).lfHeight, -18);
-  EXPECT_EQ(tabOrder(w),
-            (std::vector<std::string>{"选择框1", "编辑框1", "滑块条1", "编辑框2", "选择框2"}));
+  EXPECT_EQ(tabOrder(w), (std::vector<std::string>{"选择框1", "编辑框1", "滑块条1", "编辑框2",
+                                                   "选择框2", "选择框3"}));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(TickSources, BackToBackTicksLeaveRoomForInput) {
   pumpFor(100);
   const POINT origin = window.clientOrigin();
   Win32Desktop desktop;
-  desktop.leftClick(0, origin.x + 20, origin.y + 20);
+  desktop.leftClick(0, desktop.virtualScreenRect(0), origin.x + 20, origin.y + 20);
   EXPECT_TRUE(pumpUntil([&] { return !window.eventsOf(WM_LBUTTONUP).empty(); }, 3000))
       << "the click waited behind the ticks";
   source->stop();

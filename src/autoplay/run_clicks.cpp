@@ -1,0 +1,82 @@
+// The checks before a run's clicks. They use only what the run read when it started (gameRect,
+// the monitors) and one look at the window under each point, so that a click costs little more
+// than the click itself.
+#include "autoplay/run_clicks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "autoplay/click_output.h"
+#include "platform/screen_geometry.h"
+
+namespace autoplayer {
+namespace {
+
+bool placementHolds(const ProgramState& state, Desktop& desktop, std::span<const TilePoint> cells) {
+  const ClickGuard& guard = state.clickGuard;
+  if (guard.kind != ClickGuard::kGameWindow) return true;
+  if (!gameWindowStays(state, desktop)) return false;
+  for (const TilePoint cell : cells) {
+    const ScreenPoint p = screenPointOf(state, cell);
+    if (!contains(state.gameRect, p.x, p.y) || !contains(guard.desk, p.x, p.y)) return false;
+  }
+  return true;
+}
+
+bool covered(const ProgramState& state, Desktop& desktop, ScreenPoint p) {
+  const ClickGuard& guard = state.clickGuard;
+  switch (guard.kind) {
+    case ClickGuard::kNone:
+      break;
+    case ClickGuard::kGameWindow:
+      return desktop.windowAt(guard.space(), p.x, p.y) != guard.window;
+    case ClickGuard::kWholeScreen:
+      return desktop.isOwnWindow(desktop.windowAt(0, p.x, p.y));
+  }
+  return false;
+}
+
+}  // namespace
+
+ClickOutcome clickCells(const ProgramState& state, Platform& platform,
+                        std::span<const TilePoint> cells) {
+  if (!placementHolds(state, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) platform.sleeper.sleep(kPairPauseMs);
+    if (covered(state, platform.desktop, screenPointOf(state, cells[i])))
+      return ClickOutcome::kCovered;
+    clickCell(state, platform.mouse, cells[i]);
+  }
+  return ClickOutcome::kClicked;
+}
+
+bool gameWindowStays(const ProgramState& state, Desktop& desktop) {
+  const ClickGuard& guard = state.clickGuard;
+  if (guard.kind != ClickGuard::kGameWindow) return true;
+  GameRect now;
+  return desktop.windowRect(guard.window, now) && now == state.gameRect;
+}
+
+bool anyTileCovered(const ProgramState& state, Desktop& desktop) {
+  const ClickGuard& guard = state.clickGuard;
+  if (guard.kind == ClickGuard::kNone) return false;
+  // Only a point inside a window that may lie over the game can be covered: one above the game
+  // window, or for the whole screen one of our own. The window under each such point is then
+  // asked for, since a window's shape or transparency can let clicks through.
+  std::vector<ScreenRect> over;
+  for (const Desktop::ShownWindow& shown : desktop.shownWindows(guard.space())) {
+    if (guard.kind == ClickGuard::kGameWindow && shown.window == guard.window) break;
+    if (guard.kind == ClickGuard::kGameWindow || desktop.isOwnWindow(shown.window))
+      over.push_back(shown.rect);
+  }
+  for (int n = 1; n <= TileBoard::kCells; ++n) {
+    if (state.board.cell(n).typeId == 0) continue;
+    const ScreenPoint p = screenPointOf(state, TileBoard::pointOf(n));
+    const bool underAnother = std::any_of(
+        over.begin(), over.end(), [&](const ScreenRect& r) { return contains(r, p.x, p.y); });
+    if (underAnother && covered(state, desktop, p)) return true;
+  }
+  return false;
+}
+
+}  // namespace autoplayer

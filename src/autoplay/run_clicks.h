@@ -1,0 +1,39 @@
+// A run's clicks, kept on the game: what is checked before each click, and the clicking of a pair
+// (or of a single cell again) with the pause between its clicks.
+#pragma once
+
+#include <span>
+
+#include "board/program_state.h"
+#include "platform/desktop.h"
+
+namespace autoplayer {
+
+enum class ClickOutcome {
+  kClicked,      // every cell was clicked
+  kLeftTheGame,  // the game window moved, changed size or closed, or a point would fall outside
+                 // it or off every monitor: nothing was clicked
+  kCovered,      // a window other than the game lies over a point: that click and every later
+                 // one were not sent
+};
+
+// Clicks `cells` in order, kPairPauseMs apart, for the run in `state`, as its guard allows:
+// - a run bound to the game window clicks only while the window is where it was when the run
+//   started, every point inside it and on a monitor, and the window at each point the game's;
+// - a whole-screen run never clicks a point on one of this program's own windows;
+// - the test button's run clicks wherever gameRect points.
+// The placement is checked before the first click, the window at each point right before its
+// own click, so that a window that comes up in the pause stops the second click.
+ClickOutcome clickCells(const ProgramState& state, Platform& platform,
+                        std::span<const TilePoint> cells);
+
+// Whether the run's game window, if it is bound to one, is still where it was when the run
+// started; always true for the other runs.
+bool gameWindowStays(const ProgramState& state, Desktop& desktop);
+
+// Whether a run about to start would find a tile of its board covered: the click point of some
+// cell holding a tile under a window other than the game (for a whole-screen run, under one of
+// this program's own windows). False for the test button's run.
+bool anyTileCovered(const ProgramState& state, Desktop& desktop);
+
+}  // namespace autoplayer

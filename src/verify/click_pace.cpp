@@ -1,0 +1,64 @@
+// The pace's rules. A busy game costs a doubled gap once and then a slow walk back down, so that
+// a game that is busy after every removal costs waiting rather than wasted clicks; one that stops
+// being busy is played at the user's period again after a hundred pairs or so.
+#include "verify/click_pace.h"
+
+#include <algorithm>
+
+namespace autoplayer {
+namespace {
+
+// A game on a loaded machine takes tens of milliseconds to show a click; clicking again sooner
+// would toggle a selection it is still about to draw.
+constexpr int kMinRetryMs = 40;
+constexpr int kMaxWaitMs = 2000;
+// Two captures a few milliseconds apart can both catch an animation between its frames.
+constexpr int kMinSettleMs = 30;
+// A gap shrinks by this share after every pair taken at once.
+constexpr int kGapDecayDivisor = 96;
+// How much one pair counts in the share of first tries that fail.
+constexpr double kMissWeight = 0.25;
+// How much a pair taken at once counts towards trying clicks while the game draws again.
+constexpr double kDrawingForget = 1.0 / 256;
+
+}  // namespace
+
+void ClickPace::taken() {
+  gapMs_ -= std::max(gapMs_ / kGapDecayDivisor, gapMs_ > 0 ? 1 : 0);
+  missShare_ *= 1 - kMissWeight;
+  drawingMissShare_ *= 1 - kDrawingForget;
+}
+
+void ClickPace::clickedWhileDrawing(bool taken) {
+  drawingMissShare_ = drawingMissShare_ * (1 - kMissWeight) + (taken ? 0 : kMissWeight);
+}
+
+void ClickPace::ignored(int usedGapMs) {
+  // A game that drops a click now and then fails a pair here and there at any gap; a busy one
+  // fails most pairs clicked too soon, and only that widens the gap.
+  missShare_ = missShare_ * (1 - kMissWeight) + kMissWeight;
+  if (missShare_ < kBusyShare) return;
+  gapMs_ = std::min(kMaxWaitMs, std::max(2 * usedGapMs + 10, 2 * gapMs_));
+  missShare_ = 0;
+}
+
+void ClickPace::answeredAfter(int ms) {
+  // The slowest answer counts, forgotten slowly, so that one quick answer does not make the
+  // next retry come too soon.
+  answerMs_ = std::max(ms, answerMs_ - answerMs_ / 8);
+}
+
+int ClickPace::retryWaitMs(int tries) const {
+  const int first = std::min(kMaxWaitMs, std::max({periodMs_, kMinRetryMs, 3 * answerMs_}));
+  return first << std::clamp(tries - 1, 0, 3);
+}
+
+void ClickPace::animationLasted(int ms) {
+  animationMs_ = std::min(kMaxWaitMs / 2, std::max(animationMs_, ms));
+}
+
+int ClickPace::settleMs() const {
+  return std::max(kMinSettleMs, animationMs_ + kMinSettleMs);
+}
+
+}  // namespace autoplayer

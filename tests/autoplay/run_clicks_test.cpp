@@ -1,0 +1,152 @@
+// A run's clicks: the pause between them, the placement guard, and never a click into a window
+// that lies over the game.
+#include "autoplay/run_clicks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/board_text.h"
+#include "support/fake_desktop.h"
+
+namespace autoplayer {
+namespace {
+
+using testing::DesktopEvent;
+using testing::FakeDesktop;
+using testing::FakeWindow;
+using Clicks = std::vector<std::pair<int, int>>;
+
+// The game window at (100, 50), 800 x 600: cell (1, 1) is clicked at 129, 247 and cell (19, 11)
+// at 687, 587.
+class RunClicks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
+    state.gameRect = {100, 50, 900, 650};
+    state.clickGuard = ClickGuard{ClickGuard::kGameWindow, game, desktop.monitors};
+  }
+  ClickOutcome clickPair() {
+    const TilePoint cells[] = {{1, 1}, {19, 11}};
+    return clickCells(state, desktop.platform, cells);
+  }
+  WindowHandle cover(ScreenRect rect, bool own = false) {
+    FakeWindow w;
+    w.rect = rect;
+    w.own = own;
+    return desktop.addWindow(w);
+  }
+
+  FakeDesktop desktop;
+  ProgramState state;
+  WindowHandle game = 0;
+};
+
+TEST_F(RunClicks, ClickEachCellInTheGamesSpaceWithThePauseBetween) {
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  const std::vector<DesktopEvent> expected = {
+      {DesktopEvent::kClick, 129, 247, game},
+      {DesktopEvent::kSleep, 10, 0},
+      {DesktopEvent::kClick, 687, 587, game},
+  };
+  EXPECT_EQ(desktop.events, expected);
+}
+
+struct CoverCase {
+  const char* name;
+  ScreenRect cover;
+  bool comesUpAfterTheFirstClick;
+  ClickOutcome outcome;
+  Clicks clicks;
+};
+
+class CoveredGame : public RunClicks, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoveredGame, GetsNoClickWhereItIsCovered) {
+  const CoverCase& c = GetParam();
+  if (c.comesUpAfterTheFirstClick) {
+    desktop.duringSleep = [&] { cover(c.cover); };
+  } else {
+    cover(c.cover);
+  }
+  EXPECT_EQ(clickPair(), c.outcome);
+  EXPECT_EQ(desktop.clicks(), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CoveredGame,
+    ::testing::Values(
+        CoverCase{"BesideTheBoard",
+                  {900, 0, 1200, 700},
+                  false,
+                  ClickOutcome::kClicked,
+                  {{129, 247}, {687, 587}}},
+        CoverCase{"OverTheFirstCell", {120, 240, 140, 250}, false, ClickOutcome::kCovered, {}},
+        // The pair already begun may finish only where its second point is still the game's.
+        CoverCase{
+            "OverTheSecondCell", {680, 580, 700, 600}, false, ClickOutcome::kCovered, {{129, 247}}},
+        CoverCase{
+            "ComingUpInThePause", {600, 500, 900, 650}, true, ClickOutcome::kCovered, {{129, 247}}},
+        CoverCase{"JustOffTheSecondPoint",
+                  {688, 588, 700, 600},
+                  false,
+                  ClickOutcome::kClicked,
+                  {{129, 247}, {687, 587}}}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RunClicks, AGameThatMovedGetsNoClickAtAll) {
+  desktop.window(game)->rect = {101, 50, 901, 650};
+  EXPECT_EQ(clickPair(), ClickOutcome::kLeftTheGame);
+  EXPECT_TRUE(desktop.clicks().empty());
+}
+
+TEST_F(RunClicks, WholeScreenRunsAvoidOnlyThisProgramsOwnWindows) {
+  desktop.removeWindow(game);
+  state.gameRect = {100, 50, 1380, 1074};
+  state.clickGuard = ClickGuard{ClickGuard::kWholeScreen, 0, desktop.monitors};
+  const WindowHandle other = cover({600, 500, 900, 650});
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  desktop.window(other)->own = true;
+  EXPECT_EQ(clickPair(), ClickOutcome::kCovered);
+  EXPECT_EQ(desktop.clicks(), (Clicks{{129, 247}, {687, 587}, {129, 247}}));
+}
+
+TEST_F(RunClicks, TheTestButtonsRunClicksWhereverGameRectPoints) {
+  state.clickGuard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
+  cover({0, 0, 1280, 1024}, true);
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  EXPECT_EQ(desktop.clicks().size(), 2u);
+}
+
+TEST_F(RunClicks, AStartFindsEveryTileThatIsCovered) {
+  state.board =
+      testing::boardFromText({"A", "", "", "", "", "", "", "", "", "", "..................A"});
+  EXPECT_FALSE(anyTileCovered(state, desktop));
+  // Over an empty cell: nothing to click there, nothing in the way.
+  const WindowHandle w = cover({150, 240, 170, 260});
+  EXPECT_FALSE(anyTileCovered(state, desktop));
+  desktop.window(w)->rect = {680, 580, 700, 600};
+  EXPECT_TRUE(anyTileCovered(state, desktop));
+  // The test button's run is not checked.
+  state.clickGuard.kind = ClickGuard::kNone;
+  EXPECT_FALSE(anyTileCovered(state, desktop));
+}
+
+TEST_F(RunClicks, AStartAsksForTheWindowAtAPointOnlyUnderAWindowAboveTheGame) {
+  state.board = testing::boardFromText({"AA", "", "", "", "", "", "", "", "", "", "AA"});
+  // Below the game, however large, nothing covers it; nothing is asked for.
+  desktop.removeWindow(game);
+  cover({0, 0, 1280, 1024});
+  game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
+  state.clickGuard.window = game;
+  EXPECT_FALSE(anyTileCovered(state, desktop));
+  EXPECT_EQ(desktop.pointLookups, 0);
+  // Above it, over the bottom row only: the points there are asked for, and found covered.
+  cover({100, 560, 900, 650});
+  EXPECT_TRUE(anyTileCovered(state, desktop));
+  EXPECT_LE(desktop.pointLookups, 2);
+}
+
+}  // namespace
+}  // namespace autoplayer

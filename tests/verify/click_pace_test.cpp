@@ -1,0 +1,93 @@
+// The learned pace: the gap a busy game needs, retries that wait longer each time and never
+// come faster than the user's period, and settling past the animations seen.
+#include "verify/click_pace.h"
+
+#include <gtest/gtest.h>
+
+namespace autoplayer {
+namespace {
+
+TEST(ClickPace, ABusyGameWidensTheGapWhichThenWalksBack) {
+  ClickPace pace(1);
+  EXPECT_EQ(pace.gapMs(), 0);
+  // Both clicks ignored 15 ms after the pair before, twice running: busy.
+  pace.ignored(15);
+  pace.ignored(15);
+  const int widened = pace.gapMs();
+  EXPECT_GT(widened, 15);
+  pace.ignored(widened);
+  pace.ignored(widened);
+  EXPECT_GT(pace.gapMs(), widened);
+  const int wide = pace.gapMs();
+  // Taken clicks bring it down slowly, so that the next ignored pair is many pairs away, and in
+  // the end back to the user's period.
+  pace.taken();
+  EXPECT_LT(pace.gapMs(), wide);
+  EXPECT_GT(pace.gapMs(), wide * 9 / 10);
+  for (int i = 0; i < 1000; ++i) pace.taken();
+  EXPECT_EQ(pace.gapMs(), 0);
+}
+
+TEST(ClickPace, AClickDroppedNowAndThenIsNoReasonToWait) {
+  ClickPace pace(1);
+  for (int pair = 1; pair <= 90; ++pair) {
+    if (pair % 5 == 0) {
+      pace.ignored(pace.gapMs());
+    } else {
+      pace.taken();
+    }
+  }
+  EXPECT_EQ(pace.gapMs(), 0);
+}
+
+TEST(ClickPace, AGameThatIgnoresClicksWhileItDrawsIsLetFinishDrawing) {
+  ClickPace pace(1);
+  EXPECT_FALSE(pace.waitsForDrawing());
+  // Taken while the game drew: nothing to wait for.
+  for (int i = 0; i < 10; ++i) pace.clickedWhileDrawing(true);
+  EXPECT_FALSE(pace.waitsForDrawing());
+  pace.clickedWhileDrawing(false);
+  EXPECT_FALSE(pace.waitsForDrawing()) << "one ignored click is no pattern";
+  pace.clickedWhileDrawing(false);
+  EXPECT_TRUE(pace.waitsForDrawing());
+  // Pairs taken while it waits make it try clicking during a drawing again in the end.
+  int pairs = 0;
+  while (pace.waitsForDrawing() && pairs < 1000) {
+    pace.taken();
+    ++pairs;
+  }
+  EXPECT_GT(pairs, 5);
+  EXPECT_LT(pairs, 100);
+}
+
+TEST(ClickPace, RetriesWaitLongerEachTimeAndNeverLessThanThePeriod) {
+  struct Case {
+    int periodMs;
+    int answerMs;
+  };
+  for (const Case c : {Case{1, 0}, Case{1, 30}, Case{250, 0}, Case{1000, 5}}) {
+    ClickPace pace(c.periodMs);
+    if (c.answerMs > 0) pace.answeredAfter(c.answerMs);
+    int before = 0;
+    for (int tries = 1; tries <= 3; ++tries) {
+      const int wait = pace.retryWaitMs(tries);
+      EXPECT_GE(wait, c.periodMs);
+      EXPECT_GE(wait, 3 * c.answerMs) << "sooner than the game answers";
+      EXPECT_GT(wait, before) << "try " << tries << " at " << c.periodMs << " ms";
+      before = wait;
+    }
+  }
+}
+
+TEST(ClickPace, PicturesSettlePastTheLongestAnimationSeen) {
+  ClickPace pace(10);
+  const int plain = pace.settleMs();
+  EXPECT_GT(plain, 0);
+  pace.animationLasted(120);
+  EXPECT_GT(pace.settleMs(), 120);
+  pace.animationLasted(40);
+  EXPECT_GT(pace.settleMs(), 120);
+}
+
+}  // namespace
+}  // namespace autoplayer

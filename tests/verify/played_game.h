@@ -1,0 +1,71 @@
+// The stand-in game's own rules and pictures, played through the fake desktop: its window shows
+// what the game draws at the fake clock's time, and the clicks sent land in it. A verified run is
+// tested against the ways a real game takes clicks (busy times, dropped clicks, slow removals,
+// marked selections, rearranged and falling tiles) without a window or a wait.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board_generator.h"
+#include "game_session.h"
+#include "scene.h"
+#include "support/fake_desktop.h"
+
+namespace autoplayer::testing {
+
+class PlayedGame : public standin::EventLog {
+ public:
+  // The game window's outer top-left corner on the screen.
+  static constexpr int kLeft = 100;
+  static constexpr int kTop = 50;
+
+  PlayedGame(FakeDesktop& desktop, const standin::Board& board, const standin::Quirks& quirks)
+      : desktop_(desktop),
+        session_(board, standin::PathArea::InsideOnly, *this, quirks),
+        canvas_(standin::kWindowWidth, standin::kWindowHeight, 0) {
+    session_.logStart();
+    redraw();
+    window = desktop.addWindow(titledWindow(
+        "Vellomark", {kLeft, kTop, kLeft + standin::kWindowWidth, kTop + standin::kWindowHeight},
+        [this](int x, int y) -> std::uint32_t {
+          // The canvas holds 0x00RRGGBB; pictures here are 0x00BBGGRR.
+          const std::uint32_t c = canvas_.pixel(x, y);
+          return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        }));
+    desktop.beforeSnapshot = [this] { catchUp(); };
+    desktop.onClick = [this](int x, int y) {
+      catchUp();
+      if (session_.click(x, y, x - kLeft, y - kTop)) redraw();
+    };
+  }
+
+  void line(const std::string& text) override { log.push_back(text); }
+
+  const standin::GameSession& session() const { return session_; }
+  int count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& l : log) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+  // Whether any two tiles of a type still link on the game's own board.
+  bool anyPairLinks() const {
+    return standin::firstLinkablePair(session_.board(), standin::PathArea::InsideOnly).has_value();
+  }
+
+  WindowHandle window = 0;
+  std::vector<std::string> log;
+
+ private:
+  void catchUp() {
+    if (session_.advance(desktop_.now)) redraw();
+  }
+  void redraw() { standin::drawScene(canvas_, session_, standin::SceneText{"played", false}); }
+
+  FakeDesktop& desktop_;
+  standin::GameSession session_;
+  standin::Canvas canvas_;
+};
+
+}  // namespace autoplayer::testing
