@@ -9,18 +9,19 @@
 // whole game window, 598 + byte 1 modulo 43 wide and 565 + byte 2 modulo 36 high, large enough
 // to hold the board at some offsets, or a small one, bytes 1 and 2 modulo 176 (0 makes a capture
 // that failed). Bytes 3 and 4 move the board (by the byte modulo 51, less 25, each way), and each
-// cell takes its look from one byte of what follows, cycling. Bit 2: the empty-cell picture is
-// known before the read. Bits 3 and 4 together: the read is done twice, as two F4 presses on one
-// capture.
+// cell takes its look from one byte of what follows, cycling. Bit 1: the empty-cell picture is
+// known before the read.
 //
-// Three things cost several times what the rest does under the address sanitizer: a whole
-// window (a megabyte of fresh memory for every picture, a few milliseconds of page faults, then
-// every offset ranked and several read), the plain analysis (every pixel read through the
-// bounds-checked accessors) and a 32-bit picture (its cut goes pixel by pixel). Bits of a hash
-// of all the input's bytes choose them: one input in 32 draws a whole window, one in 32 is
-// compared with the plain analysis, one in 16 is 32-bit. Chosen by flags, they would fill the
-// corpus, since every variation of them reaches something new; chosen by a hash, the children of
-// such an input mostly do without. Looks are drawn once per process and pasted row by row.
+// Four things cost several times what the rest does under the address sanitizer: a whole window
+// (a megabyte of fresh memory for every picture, a few milliseconds of page faults, then every
+// offset ranked and several read), a 32-bit picture (its cut goes pixel by pixel), the plain
+// analysis (every pixel read through the bounds-checked accessors) and reading twice, as two F4
+// presses on one capture. Bits of a hash of all the input's bytes choose them: one input in 32
+// draws a whole window, one in 16 is 32-bit, one in 64 is compared with the plain analysis, one
+// in 8 is read twice. Chosen by flags, they would fill the corpus and the run, since every
+// variation of them reaches something new; chosen by a hash, the children of such an input
+// mostly do without, and the rate stays what those fractions make it. Looks are drawn once per
+// process and pasted row by row.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -149,12 +150,14 @@ struct CostlyChoices {
   bool wholeWindow = false;
   bool bits32 = false;
   bool plainAnalysis = false;
+  bool readTwice = false;
 };
 
 CostlyChoices costlyChoices(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-  return {(hash & 31u) == 0, (hash >> 5 & 15u) == 0, (hash >> 9 & 31u) == 0};
+  return {(hash & 31u) == 0, (hash >> 5 & 15u) == 0, (hash >> 9 & 63u) == 0,
+          (hash >> 15 & 7u) == 0};
 }
 
 void readPicture(BitmapImage& picture, const std::uint8_t* data, std::size_t size,
@@ -233,9 +236,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CostlyChoices costly = costlyChoices(data, size);
   ProgramState state;
   readPicture(state.screenImage, data, size, costly);
-  if (flags & 4u) state.emptyTileImage = backgroundCell(state.screenImage.depth());
+  if (flags & 2u) state.emptyTileImage = backgroundCell(state.screenImage.depth());
   checkCalibratedRead(state, costly.plainAnalysis);
-  if ((flags & 0x18u) == 0x18u) {
+  if (costly.readTwice) {
     state.typeCounter = 0;  // the same picture captured again
     checkCalibratedRead(state, costly.plainAnalysis);
   }
