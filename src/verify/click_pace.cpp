@@ -14,23 +14,34 @@ constexpr int kMinRetryMs = 40;
 constexpr int kMaxWaitMs = 2000;
 // Two captures a few milliseconds apart can both catch an animation between its frames.
 constexpr int kMinSettleMs = 30;
-// A gap shrinks by this share after every pair taken at once.
-constexpr int kGapDecayDivisor = 96;
+// A wait shrinks by a 96th after every pair taken at once.
+constexpr int kWaitDecayDivisor = 96;
 // How much one pair counts in the share of first tries that fail.
 constexpr double kMissWeight = 0.25;
-// How much a pair taken at once counts towards trying clicks while the game draws again.
-constexpr double kDrawingForget = 1.0 / 256;
+
+// A wait that failed is doubled, and made at least twice what failed and a little more.
+int widened(int waitMs, int failedMs) {
+  return std::min(kMaxWaitMs, std::max(2 * failedMs + 10, 2 * waitMs));
+}
+
+int shrunk(int waitMs) {
+  return waitMs - std::max(waitMs / kWaitDecayDivisor, waitMs > 0 ? 1 : 0);
+}
 
 }  // namespace
 
 void ClickPace::taken() {
-  gapMs_ -= std::max(gapMs_ / kGapDecayDivisor, gapMs_ > 0 ? 1 : 0);
+  gapMs_ = shrunk(gapMs_);
+  drawingWaitMs_ = shrunk(drawingWaitMs_);
   missShare_ *= 1 - kMissWeight;
-  drawingMissShare_ *= 1 - kDrawingForget;
 }
 
-void ClickPace::clickedWhileDrawing(bool taken) {
+void ClickPace::clickedWhileDrawing(bool taken, int drawnForMs) {
   drawingMissShare_ = drawingMissShare_ * (1 - kMissWeight) + (taken ? 0 : kMissWeight);
+  if (drawingMissShare_ < kBusyShare) return;
+  // A wait past the end of the game's drawings costs nothing more than waiting for their end.
+  drawingWaitMs_ = widened(drawingWaitMs_, drawnForMs);
+  drawingMissShare_ = 0;
 }
 
 void ClickPace::ignored(int usedGapMs) {
@@ -38,7 +49,7 @@ void ClickPace::ignored(int usedGapMs) {
   // fails most pairs clicked too soon, and only that widens the gap.
   missShare_ = missShare_ * (1 - kMissWeight) + kMissWeight;
   if (missShare_ < kBusyShare) return;
-  gapMs_ = std::min(kMaxWaitMs, std::max(2 * usedGapMs + 10, 2 * gapMs_));
+  gapMs_ = widened(gapMs_, usedGapMs);
   missShare_ = 0;
 }
 

@@ -20,11 +20,15 @@ class ClickPace {
   // longer.
   void ignored(int usedGapMs);
 
-  // A pair clicked while the game was still drawing an earlier pair going was taken, or ignored.
-  // A game that ignores clicks while it draws (the path of a removal, say) is then not clicked
-  // while it draws, and tried again now and then while the pairs it is clicked are taken.
-  void clickedWhileDrawing(bool taken);
-  bool waitsForDrawing() const { return drawingMissShare_ > kBusyShare; }
+  // A pair clicked `drawnForMs` after the game began drawing an earlier pair going was taken, or
+  // ignored. When most such pairs lately were ignored, later pairs wait until a drawing is about
+  // twice that old: a game busy for a while after each removal is clicked once that while is
+  // over, however long it goes on drawing, and one that ignores clicks for as long as it draws
+  // (the path of a removal, say) soon waits for every drawing to end.
+  void clickedWhileDrawing(bool taken, int drawnForMs);
+  // How long the game must have been drawing a pair going before the next click; 0 while no
+  // game was seen ignoring clicks while it drew. It comes back down while clicks are taken.
+  int drawingWaitMs() const { return drawingWaitMs_; }
 
   // The game showed a pair it took `ms` after the pair's last click.
   void answeredAfter(int ms);
@@ -46,6 +50,7 @@ class ClickPace {
   int gapMs_ = 0;
   double missShare_ = 0;  // of the pairs lately, weighted towards the last: ignored at first try
   double drawingMissShare_ = 0;  // the same, of the pairs clicked while the game drew
+  int drawingWaitMs_ = 0;        // how old a drawing must be before the next click
   int answerMs_ = 0;             // the slowest answer seen lately
   int animationMs_ = 0;          // the longest animation seen
 };

@@ -156,11 +156,13 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     }
     // A retry keeps the same gap after the last click as a new pair.
     if (now - lastClickMs_ < pace_.gapMs()) return VerifiedStep::kWaiting;
-    if (pace_.waitsForDrawing() && drawing()) return VerifiedStep::kWaiting;
+    const int drawnFor = drawnForMs(now);
+    if (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs()) return VerifiedStep::kWaiting;
     // Both clicks ignored right after other clicks: the game may have been busy.
     if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0) {
       pace_.ignored(flight.gapUsedMs);
-      if (flight.tries == 1 && flight.whileDrawing) pace_.clickedWhileDrawing(false);
+      if (flight.tries == 1 && flight.drawnForMs >= 0)
+        pace_.clickedWhileDrawing(false, flight.drawnForMs);
     }
     // A game that drops clicks is played one pair at a time from now on: a later pair's first
     // click would take away the selection a dropped click left.
@@ -172,7 +174,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
         clicked != ClickOutcome::kClicked)
       return stepAfter(clicked);
     ++flight.tries;
-    flight.whileDrawing = drawing();
+    flight.drawnForMs = drawnFor;
     flight.gapUsedMs = static_cast<int>(now - lastClickMs_);
     flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
     return VerifiedStep::kClickedPair;
@@ -184,9 +186,10 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
                                         [](const InFlight& f) { return awaitsAnswer(f.look); });
   const bool retrying = std::any_of(inFlight_.begin(), inFlight_.end(),
                                     [](const InFlight& f) { return f.tries > 1; });
+  const int drawnFor = drawnForMs(now);
   if (retrying || static_cast<std::size_t>(unanswered) >= kPipelineDepth ||
       (oneAtATime_ && !inFlight_.empty()) || now - lastClickMs_ < pace_.gapMs() ||
-      (pace_.waitsForDrawing() && drawing()))
+      (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs()))
     return VerifiedStep::kWaiting;
   const std::optional<TilePair> pair = nextPair(state);
   if (!pair) {
@@ -199,7 +202,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     return stepAfter(clicked);
   InFlight flight;
   flight.pair = *pair;
-  flight.whileDrawing = drawing();
+  flight.drawnForMs = drawnFor;
   // The first pair has no clicks before it that the game could still be busy with.
   flight.gapUsedMs = clickedBefore_ ? static_cast<int>(now - lastClickMs_) : -1;
   flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
@@ -249,7 +252,7 @@ bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, 
       }
       if (flight.tries == 1) {
         pace_.taken();
-        if (flight.whileDrawing) pace_.clickedWhileDrawing(true);
+        if (flight.drawnForMs >= 0) pace_.clickedWhileDrawing(true, flight.drawnForMs);
       }
       return true;
     case PairLook::kMoved:
@@ -270,9 +273,12 @@ bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, 
   return true;
 }
 
-bool VerifiedRun::drawing() const {
-  return std::any_of(inFlight_.begin(), inFlight_.end(),
-                     [](const InFlight& f) { return f.look == PairLook::kChanging; });
+int VerifiedRun::drawnForMs(std::int64_t now) const {
+  std::optional<std::int64_t> since;
+  for (const InFlight& f : inFlight_)
+    if (f.look == PairLook::kChanging && f.changingSinceMs)
+      since = std::max(since.value_or(*f.changingSinceMs), *f.changingSinceMs);
+  return since ? static_cast<int>(now - *since) : -1;
 }
 
 std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state) const {

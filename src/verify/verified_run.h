@@ -46,7 +46,8 @@ class VerifiedRun {
     int tries = 1;
     int gapUsedMs = 0;  // after the click before its last try; -1: no click before it
     PairLook look = PairLook::kUntouched;
-    bool whileDrawing = false;  // clicked while the game drew an earlier pair going
+    // Clicked this long after the game began drawing an earlier pair going; -1: not drawing.
+    int drawnForMs = -1;
     std::optional<std::int64_t> changingSinceMs;
   };
 
@@ -61,8 +62,9 @@ class VerifiedRun {
   // Looks at one pair in flight; false when the board must be read again.
   bool look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now);
   std::optional<TilePair> nextPair(ProgramState& state) const;
-  // Whether an earlier pair in flight is being drawn going.
-  bool drawing() const;
+  // How long the game has been drawing the pair in flight it began drawing going last; -1 when
+  // it draws none.
+  int drawnForMs(std::int64_t now) const;
   // Leaves play for a fresh read of the board, remembering the cells left marked.
   void readAgain(const ProgramState& state, std::int64_t now, Phase phase);
   // After a read: the tiles the run may have left selected keep the type their picture had.

@@ -40,24 +40,33 @@ TEST(ClickPace, AClickDroppedNowAndThenIsNoReasonToWait) {
   EXPECT_EQ(pace.gapMs(), 0);
 }
 
-TEST(ClickPace, AGameThatIgnoresClicksWhileItDrawsIsLetFinishDrawing) {
+TEST(ClickPace, AGameThatIgnoresClicksWhileItDrawsIsClickedLaterInItsDrawings) {
   ClickPace pace(1);
-  EXPECT_FALSE(pace.waitsForDrawing());
+  EXPECT_EQ(pace.drawingWaitMs(), 0);
   // Taken while the game drew: nothing to wait for.
-  for (int i = 0; i < 10; ++i) pace.clickedWhileDrawing(true);
-  EXPECT_FALSE(pace.waitsForDrawing());
-  pace.clickedWhileDrawing(false);
-  EXPECT_FALSE(pace.waitsForDrawing()) << "one ignored click is no pattern";
-  pace.clickedWhileDrawing(false);
-  EXPECT_TRUE(pace.waitsForDrawing());
-  // Pairs taken while it waits make it try clicking during a drawing again in the end.
-  int pairs = 0;
-  while (pace.waitsForDrawing() && pairs < 1000) {
-    pace.taken();
-    ++pairs;
+  for (int i = 0; i < 10; ++i) pace.clickedWhileDrawing(true, 5);
+  EXPECT_EQ(pace.drawingWaitMs(), 0);
+  pace.clickedWhileDrawing(false, 15);
+  EXPECT_EQ(pace.drawingWaitMs(), 0) << "one ignored click is no pattern";
+  pace.clickedWhileDrawing(false, 15);
+  const int first = pace.drawingWaitMs();
+  EXPECT_GT(first, 15) << "clicked as early in a drawing as clicks were ignored";
+
+  // A game that ignores clicks for as long as it draws, 300 ms: the wait soon passes the whole
+  // drawing, however early in it the first clicks came.
+  int ignoredPairs = 0;
+  while (pace.drawingWaitMs() <= 300 && ignoredPairs < 100) {
+    pace.clickedWhileDrawing(false, pace.drawingWaitMs());
+    ++ignoredPairs;
   }
-  EXPECT_GT(pairs, 5);
-  EXPECT_LT(pairs, 100);
+  EXPECT_LE(ignoredPairs, 10);
+  const int wide = pace.drawingWaitMs();
+  // Taken pairs bring it back down slowly: many pairs before the next ignored one.
+  for (int i = 0; i < 5; ++i) pace.taken();
+  EXPECT_LT(pace.drawingWaitMs(), wide);
+  EXPECT_GT(pace.drawingWaitMs(), wide * 9 / 10);
+  for (int i = 0; i < 1000; ++i) pace.taken();
+  EXPECT_EQ(pace.drawingWaitMs(), 0);
 }
 
 TEST(ClickPace, RetriesWaitLongerEachTimeAndNeverLessThanThePeriod) {

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameCase{"DroppingClicksWithAMarkOutside", quirks(0, 9, 0, standin::SelectMark::Gap), 1,
                  3.5},
         GameCase{"SlowToClear", quirks(0, 0, 300, standin::SelectMark::Gap), 10, 2.0},
+        GameCase{"BusyForAsLongAsItDraws", quirks(300, 0, 300, standin::SelectMark::Gap), 10, 2.5},
         GameCase{"RealisticAt1ms", quirks(40, 9, 120, standin::SelectMark::Inside), 1, 2.5},
         GameCase{"RealisticAt10ms", quirks(40, 9, 120, standin::SelectMark::Inside), 10, 2.5}),
     [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
@@ -146,6 +147,17 @@ TEST_F(VerifiedPlay, ARearrangedBoardIsPlayedOn) {
   if (end == VerifiedStep::kNothingLinkable) {
     EXPECT_FALSE(game->anyPairLinks());
   }
+}
+
+TEST_F(VerifiedPlay, AGameBusyForPartOfEachDrawingIsClickedBeforeTheDrawingEnds) {
+  // Busy for 40 ms after each removal, which it draws going for 300 ms: waiting out every
+  // drawing would take 104 x 300 ms of the game's time.
+  start(generated(7), quirks(40, 0, 300, standin::SelectMark::Gap), 1);
+  const std::int64_t startMs = desktop.now;
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_LT(desktop.now - startMs, 104 * 300 / 2);
+  EXPECT_LE(clicksPerPair(), 2.5);
 }
 
 TEST_F(VerifiedPlay, AGameThatTakesNoClickIsNotCountedAsPlayedNorHammered) {
