@@ -4,6 +4,7 @@
 #include "autoplay/run_clicks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "autoplay/click_output.h"
@@ -36,13 +37,27 @@ bool covered(const ProgramState& state, Desktop& desktop, ScreenPoint p) {
   return false;
 }
 
+// The pause between two clicks, with `inPause` done in it.
+void pause(Platform& platform, const std::function<void()>& inPause) {
+  if (!inPause) {
+    platform.sleeper.sleep(kPairPauseMs);
+    return;
+  }
+  const std::int64_t start = platform.clock.milliseconds();
+  inPause();
+  const auto spent = static_cast<int>(platform.clock.milliseconds() - start);
+  // The clock counts whole milliseconds: when it shows one gone, less than one may have.
+  const int rest = spent > 0 ? kPairPauseMs + 1 - spent : kPairPauseMs;
+  if (rest > 0) platform.sleeper.sleep(rest);
+}
+
 }  // namespace
 
 ClickOutcome clickCells(const ProgramState& state, Platform& platform,
-                        std::span<const TilePoint> cells) {
+                        std::span<const TilePoint> cells, const std::function<void()>& inPause) {
   if (!placementHolds(state, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) platform.sleeper.sleep(kPairPauseMs);
+    if (i > 0) pause(platform, inPause);
     if (covered(state, platform.desktop, screenPointOf(state, cells[i])))
       return ClickOutcome::kCovered;
     clickCell(state, platform.mouse, cells[i]);

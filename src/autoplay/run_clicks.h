@@ -2,6 +2,7 @@
 // (or of a single cell again) with the pause between its clicks.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "board/program_state.h"
@@ -23,9 +24,12 @@ enum class ClickOutcome {
 // - a whole-screen run never clicks a point on one of this program's own windows;
 // - the test button's run clicks wherever gameRect points.
 // The placement is checked before the first click, the window at each point right before its
-// own click, so that a window that comes up in the pause stops the second click.
+// own click, so that a window that comes up in the pause stops the second click. `inPause`, when
+// given, is done in each pause, which lasts kPairPauseMs all the same (longer only when
+// `inPause` takes longer).
 ClickOutcome clickCells(const ProgramState& state, Platform& platform,
-                        std::span<const TilePoint> cells);
+                        std::span<const TilePoint> cells,
+                        const std::function<void()>& inPause = {});
 
 // Whether the run's game window, if it is bound to one, is still where it was when the run
 // started; always true for the other runs.

@@ -30,6 +30,12 @@ constexpr std::int64_t kQuietMs = 500;
 constexpr std::int64_t kWatchSampleMs = 40;
 // How soon after its clicks a pair is first looked at: sooner, no game has drawn an answer.
 constexpr std::int64_t kFirstLookMs = 3;
+// Pairs in flight are looked at in the pause of the next pair only on a game that took this many
+// pairs, and every pair so far, at the first try: there a later pair's first click would take
+// away a selection that a dropped click left before the run saw it, and a game that drops or
+// ignores clicks shows it within its first pairs.
+constexpr int kPairsBeforeLookingInPauses = 8;
+constexpr int kNotAllTakenAtOnce = -1;
 
 bool awaitsAnswer(PairLook look) {
   return look == PairLook::kUntouched || look == PairLook::kFirstMarked ||
@@ -135,15 +141,16 @@ VerifiedStep VerifiedRun::settle(ProgramState& state, Platform& platform, std::i
 }
 
 VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int64_t now) {
-  for (InFlight& flight : inFlight_) {
-    // Just clicked: the game cannot have shown anything yet, and a look would cost a capture.
-    if (now - flight.lastClickMs < kFirstLookMs) continue;
-    if (!look(state, platform.desktop, flight, now)) {
-      readAgain(state, now, Phase::kSettling);
-      return VerifiedStep::kWaiting;
-    }
+  // When a new pair goes out now whatever the pairs in flight show, they are looked at in the
+  // pause between its clicks, where the captures cost no time; otherwise before anything else.
+  // Then one pair more may be awaiting an answer, as last seen, than the pipeline holds: the
+  // oldest of them is normally seen gone in that pause.
+  const bool lookInPause = pairsTakenAtOnce_ >= kPairsBeforeLookingInPauses && !dueForRetry(now) &&
+                           mayClickNewPair(now, kPipelineDepth + 1);
+  if (!lookInPause && !lookAtPairsInFlight(state, platform.desktop, now)) {
+    readAgain(state, now, Phase::kSettling);
+    return VerifiedStep::kWaiting;
   }
-  std::erase_if(inFlight_, [](const InFlight& f) { return f.look == PairLook::kGone; });
 
   // A pair the game did not take, once it has had time to show it: clicked again where it was
   // not taken, the oldest first.
@@ -167,6 +174,8 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
     // A game that drops clicks is played one pair at a time from now on: a later pair's first
     // click would take away the selection a dropped click left.
     if (flight.look != PairLook::kUntouched) oneAtATime_ = true;
+    // The game does not take every pair at once: from now on it is looked at first.
+    pairsTakenAtOnce_ = kNotAllTakenAtOnce;
     std::vector<TilePoint> cells;
     if (flight.look != PairLook::kFirstMarked) cells.push_back(flight.pair.first);
     if (flight.look != PairLook::kSecondMarked) cells.push_back(flight.pair.second);
@@ -182,24 +191,27 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
 
   // A new pair, when the game has answered enough of the pairs before it and had the gap it
   // needs since the last one.
-  const auto unanswered = std::count_if(inFlight_.begin(), inFlight_.end(),
-                                        [](const InFlight& f) { return awaitsAnswer(f.look); });
-  const bool retrying = std::any_of(inFlight_.begin(), inFlight_.end(),
-                                    [](const InFlight& f) { return f.tries > 1; });
-  const int drawnFor = drawnForMs(now);
-  if (retrying || static_cast<std::size_t>(unanswered) >= kPipelineDepth ||
-      (oneAtATime_ && !inFlight_.empty()) || now - lastClickMs_ < pace_.gapMs() ||
-      (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs()))
-    return VerifiedStep::kWaiting;
+  if (!lookInPause && !mayClickNewPair(now, kPipelineDepth)) return VerifiedStep::kWaiting;
   const std::optional<TilePair> pair = nextPair(state);
   if (!pair) {
-    if (inFlight_.empty()) readAgain(state, now, Phase::kWatching);
+    if (lookInPause && !lookAtPairsInFlight(state, platform.desktop, now)) {
+      readAgain(state, now, Phase::kSettling);
+    } else if (inFlight_.empty()) {
+      readAgain(state, now, Phase::kWatching);
+    }
     return VerifiedStep::kWaiting;
   }
+  const int drawnFor = drawnForMs(now);
+  bool lookedWell = true;
   const TilePoint cells[] = {pair->first, pair->second};
-  if (const ClickOutcome clicked = clickCells(state, platform, cells);
-      clicked != ClickOutcome::kClicked)
-    return stepAfter(clicked);
+  const ClickOutcome clicked =
+      lookInPause ? clickCells(state, platform, cells,
+                               [&] {
+                                 lookedWell = lookAtPairsInFlight(state, platform.desktop,
+                                                                  platform.clock.milliseconds());
+                               })
+                  : clickCells(state, platform, cells);
+  if (clicked != ClickOutcome::kClicked) return stepAfter(clicked);
   InFlight flight;
   flight.pair = *pair;
   flight.drawnForMs = drawnFor;
@@ -208,7 +220,35 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
   flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
   inFlight_.push_back(flight);
   clickedBefore_ = true;
+  if (!lookedWell) readAgain(state, lastClickMs_, Phase::kSettling);
   return VerifiedStep::kClickedPair;
+}
+
+bool VerifiedRun::lookAtPairsInFlight(ProgramState& state, Desktop& desktop, std::int64_t now) {
+  for (InFlight& flight : inFlight_) {
+    // Just clicked: the game cannot have shown anything yet, and a look would cost a capture.
+    if (now - flight.lastClickMs < kFirstLookMs) continue;
+    if (!look(state, desktop, flight, now)) return false;
+  }
+  std::erase_if(inFlight_, [](const InFlight& f) { return f.look == PairLook::kGone; });
+  return true;
+}
+
+bool VerifiedRun::dueForRetry(std::int64_t now) const {
+  return std::any_of(inFlight_.begin(), inFlight_.end(), [&](const InFlight& f) {
+    return awaitsAnswer(f.look) && now - f.lastClickMs >= pace_.retryWaitMs(f.tries);
+  });
+}
+
+bool VerifiedRun::mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const {
+  const auto unanswered = std::count_if(inFlight_.begin(), inFlight_.end(),
+                                        [](const InFlight& f) { return awaitsAnswer(f.look); });
+  const bool retrying = std::any_of(inFlight_.begin(), inFlight_.end(),
+                                    [](const InFlight& f) { return f.tries > 1; });
+  const int drawnFor = drawnForMs(now);
+  return !retrying && static_cast<std::size_t>(unanswered) < mostUnanswered &&
+         !(oneAtATime_ && !inFlight_.empty()) && now - lastClickMs_ >= pace_.gapMs() &&
+         !(drawnFor >= 0 && drawnFor < pace_.drawingWaitMs());
 }
 
 bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now) {
@@ -251,6 +291,7 @@ bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, 
         pace_.answeredAfter(static_cast<int>(now - flight.lastClickMs));
       }
       if (flight.tries == 1) {
+        if (pairsTakenAtOnce_ != kNotAllTakenAtOnce) ++pairsTakenAtOnce_;
         pace_.taken();
         if (flight.drawnForMs >= 0) pace_.clickedWhileDrawing(true, flight.drawnForMs);
       }

@@ -7,6 +7,7 @@
 // decides, and clicks at most one pair (or the tiles of one pair again).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,6 +60,14 @@ class VerifiedRun {
 
   VerifiedStep play(ProgramState& state, Platform& platform, std::int64_t now);
   VerifiedStep settle(ProgramState& state, Platform& platform, std::int64_t now);
+  // Looks at the pairs in flight that the game may have answered, and forgets those gone; false
+  // when the board must be read again.
+  bool lookAtPairsInFlight(ProgramState& state, Desktop& desktop, std::int64_t now);
+  // Whether a pair in flight that the game has not taken is due to be clicked again.
+  bool dueForRetry(std::int64_t now) const;
+  // Whether a new pair may go out now, with fewer than `mostUnanswered` pairs in flight awaiting
+  // an answer as last seen.
+  bool mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const;
   // Looks at one pair in flight; false when the board must be read again.
   bool look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now);
   std::optional<TilePair> nextPair(ProgramState& state) const;
@@ -81,6 +90,8 @@ class VerifiedRun {
   bool clickedBefore_ = false;
   bool firstLook_ = true;    // the first step compares the game with the read F4 made
   bool oneAtATime_ = false;  // the game moves its tiles or drops clicks: no pipelining
+  // Pairs the game took at the first try, while it took every pair so; -1 once it did not.
+  int pairsTakenAtOnce_ = 0;
   // Cells the run clicked whose pictures changed without the pair going, with their tile's
   // picture at the last read.
   std::vector<std::pair<TilePoint, TileImage>> marked_;

@@ -53,6 +53,32 @@ TEST_F(RunClicks, ClickEachCellInTheGamesSpaceWithThePauseBetween) {
   EXPECT_EQ(desktop.events, expected);
 }
 
+TEST_F(RunClicks, WhatIsDoneInThePauseCountsTowardsIt) {
+  // The clock shows whole milliseconds: once it shows some gone, one more is slept, so that the
+  // pause is never shorter than 10 ms.
+  struct Case {
+    int takesMs;
+    std::vector<int> sleeps;
+  };
+  for (const Case& c : {Case{0, {10}}, Case{4, {7}}, Case{10, {1}}, Case{11, {}}, Case{25, {}}}) {
+    desktop.events.clear();
+    int clicksBefore = -1;
+    const TilePoint cells[] = {{1, 1}, {19, 11}};
+    EXPECT_EQ(clickCells(state, desktop.platform, cells,
+                         [&] {
+                           clicksBefore = static_cast<int>(desktop.clicks().size());
+                           desktop.now += c.takesMs;
+                         }),
+              ClickOutcome::kClicked);
+    EXPECT_EQ(clicksBefore, 1) << "done after the first click, before the second";
+    std::vector<int> sleeps;
+    for (const DesktopEvent& e : desktop.events)
+      if (e.kind == DesktopEvent::kSleep) sleeps.push_back(e.x);
+    EXPECT_EQ(sleeps, c.sleeps) << "taking " << c.takesMs << " ms";
+    EXPECT_EQ(desktop.clicks(), (Clicks{{129, 247}, {687, 587}}));
+  }
+}
+
 struct CoverCase {
   const char* name;
   ScreenRect cover;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -158,6 +159,57 @@ TEST_F(VerifiedPlay, AGameBusyForPartOfEachDrawingIsClickedBeforeTheDrawingEnds)
   EXPECT_TRUE(game->session().cleared());
   EXPECT_LT(desktop.now - startMs, 104 * 300 / 2);
   EXPECT_LE(clicksPerPair(), 2.5);
+}
+
+// Where a run's captures of cells come: between a click and the pause after it (in the pause
+// between the clicks of a pair), or elsewhere.
+struct CaptureCount {
+  int inPause = 0;
+  int elsewhere = 0;
+};
+
+CaptureCount countCaptures(FakeDesktop& desktop, const std::function<void()>& play) {
+  std::vector<std::size_t> at;  // how many desktop events came before each capture of cells
+  int areas = desktop.areaSnapshots;
+  const std::function<void()> catchUp = desktop.beforeSnapshot;
+  desktop.beforeSnapshot = [&] {
+    catchUp();
+    if (desktop.areaSnapshots == areas) return;  // the whole window
+    areas = desktop.areaSnapshots;
+    at.push_back(desktop.events.size());
+  };
+  play();
+  desktop.beforeSnapshot = catchUp;
+  CaptureCount count;
+  const auto& e = desktop.events;
+  for (const std::size_t i : at) {
+    const bool inPause = i > 0 && i < e.size() && e[i - 1].kind == testing::DesktopEvent::kClick &&
+                         e[i].kind == testing::DesktopEvent::kSleep;
+    ++(inPause ? count.inPause : count.elsewhere);
+  }
+  return count;
+}
+
+TEST_F(VerifiedPlay, PairsInFlightAreLookedAtInThePauseOfTheNextOnAGameThatTakesEveryClick) {
+  start(generated(7), {}, 1);
+  const CaptureCount count =
+      countCaptures(desktop, [&] { EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable); });
+  EXPECT_TRUE(game->session().cleared());
+  // Only the first pairs, and the end of the board where no pair is left to click, cost looks
+  // of their own.
+  EXPECT_GT(count.inPause, 5 * count.elsewhere) << count.elsewhere << " captures outside pauses";
+  EXPECT_GE(count.inPause, 90);
+}
+
+TEST_F(VerifiedPlay, AGameThatDropsAClickEarlyIsLookedAtBeforeEachPair) {
+  // The ninth click, of the fifth pair, is dropped: a pair clicked in the pause of the next could
+  // lose the selection it left before the run saw it.
+  start(generated(7), quirks(0, 9, 0, standin::SelectMark::Inside), 1);
+  const CaptureCount count =
+      countCaptures(desktop, [&] { EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable); });
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_EQ(count.inPause, 0);
+  EXPECT_GT(count.elsewhere, 100);
 }
 
 TEST_F(VerifiedPlay, AGameThatTakesNoClickIsNotCountedAsPlayedNorHammered) {
