@@ -161,10 +161,8 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
       readAgain(state, now, Phase::kSettling);
       return VerifiedStep::kWaiting;
     }
-    // A retry keeps the same gap after the last click as a new pair.
-    if (now - lastClickMs_ < pace_.gapMs()) return VerifiedStep::kWaiting;
-    const int drawnFor = drawnForMs(now);
-    if (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs()) return VerifiedStep::kWaiting;
+    // A retry waits for the game as a new pair does.
+    if (waitsForTheGame(now)) return VerifiedStep::kWaiting;
     // Both clicks ignored right after other clicks: the game may have been busy.
     if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0) {
       pace_.ignored(flight.gapUsedMs);
@@ -183,7 +181,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
         clicked != ClickOutcome::kClicked)
       return stepAfter(clicked);
     ++flight.tries;
-    flight.drawnForMs = drawnFor;
+    flight.drawnForMs = drawnForMs(now);
     flight.gapUsedMs = static_cast<int>(now - lastClickMs_);
     flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
     return VerifiedStep::kClickedPair;
@@ -245,10 +243,13 @@ bool VerifiedRun::mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) 
                                         [](const InFlight& f) { return awaitsAnswer(f.look); });
   const bool retrying = std::any_of(inFlight_.begin(), inFlight_.end(),
                                     [](const InFlight& f) { return f.tries > 1; });
-  const int drawnFor = drawnForMs(now);
   return !retrying && static_cast<std::size_t>(unanswered) < mostUnanswered &&
-         !(oneAtATime_ && !inFlight_.empty()) && now - lastClickMs_ >= pace_.gapMs() &&
-         !(drawnFor >= 0 && drawnFor < pace_.drawingWaitMs());
+         !(oneAtATime_ && !inFlight_.empty()) && !waitsForTheGame(now);
+}
+
+bool VerifiedRun::waitsForTheGame(std::int64_t now) const {
+  const int drawnFor = drawnForMs(now);
+  return now - lastClickMs_ < pace_.gapMs() || (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs());
 }
 
 bool VerifiedRun::look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now) {

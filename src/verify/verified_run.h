@@ -68,6 +68,9 @@ class VerifiedRun {
   // Whether a new pair may go out now, with fewer than `mostUnanswered` pairs in flight awaiting
   // an answer as last seen.
   bool mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const;
+  // Whether the next click waits for the game: the gap it needs after the last click, or a
+  // drawing not yet as old as the game needs before it takes clicks again.
+  bool waitsForTheGame(std::int64_t now) const;
   // Looks at one pair in flight; false when the board must be read again.
   bool look(ProgramState& state, Desktop& desktop, InFlight& flight, std::int64_t now);
   std::optional<TilePair> nextPair(ProgramState& state) const;
