@@ -15,11 +15,11 @@ inline constexpr const char* kBadSpeedCaption = "速度无效（须大于0），
 inline constexpr const char* kMinimisedCaption = "游戏窗口已最小化，未开始自动点击";
 inline constexpr const char* kTimerFailedCaption = "计时器无法启动，未开始自动点击";
 inline constexpr const char* kElevatedCaption = "游戏以管理员身份运行，请以管理员身份运行本程序";
-// Another window (this program's own among them) lies over the game's tiles.
 // A run that checks the game's picture stopped by itself with tiles left that do not link.
 inline std::string stoppedTilesLeftCaption(int tiles) {
   return "已经停止自动点击（还剩" + std::to_string(tiles) + "块，没有可消的对）";
 }
+// Another window (this program's own among them) lies over the game's tiles.
 inline constexpr const char* kCoveredNotStartedCaption = "游戏窗口被遮住，未开始自动点击";
 inline constexpr const char* kCoveredStoppedCaption = "游戏窗口被遮住，已经停止自动点击";
 
