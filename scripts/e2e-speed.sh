@@ -76,7 +76,7 @@ run_once() {
   sleep 0.2
   local f4=$EPOCHREALTIME
   xdotool key F4
-  probe wait-caption started 10000 >/dev/null || fail "F4 did not start at $speed ms"
+  wait_caption started 10000 || fail "F4 did not start at $speed ms"
   local tenths=$((900 + 104 * speed * 6 / 100))
   until run_over "$log"; do
     tenths=$((tenths - 1))

@@ -9,6 +9,7 @@
 #   start NAME EXE [ARGS...]        a Windows program in the background: NAME_pid, NAME.log
 #   stop_started                    stops everything started so far
 #   probe ARGS...                   control_window_probe, UTF-8 in and out, no carriage returns
+#   wait_caption KIND MS            true once the caption is KIND's, false when MS pass first
 #   start_autoplayer                starts the auto-player and waits for its window
 #   click_control NAME              a real click on a control of the control window
 #   press_f4                        F4 from the keyboard, with a Wine window focused first
@@ -66,9 +67,34 @@ probe() {
   return "${PIPESTATUS[0]}"
 }
 
+# probe_wait COMMAND [KIND] MS: one of the probe's waits. A probe that timed out answers 3; any
+# other failure means it did not run to its end (Wine could not start it, say), so it is started
+# again for the time left and the failure is shown, never taken for "it did not happen".
+probe_wait() {
+  local args=("${@:1:$#-1}") ms=${!#}
+  local now_us=${EPOCHREALTIME/./}
+  local end_us=$((now_us + ms * 1000)) code
+  while :; do
+    code=0
+    probe "${args[@]}" "$ms" >/dev/null || code=$?
+    case $code in
+      0) return 0 ;;
+      3) return 1 ;;
+    esac
+    echo "probe ${args[*]} ended with $code before its time; started again" >&2
+    now_us=${EPOCHREALTIME/./}
+    ms=$(((end_us - now_us) / 1000))
+    [ "$ms" -gt 0 ] || return 1
+  done
+}
+
+wait_caption() {
+  probe_wait wait-caption "$1" "$2"
+}
+
 start_autoplayer() {
   start autoplayer "$AUTOPLAYER_EXE"
-  probe wait-window 30000 || fail "the control window did not appear"
+  probe_wait wait-window 30000 || fail "the control window did not appear"
 }
 
 click_control() {

@@ -12,14 +12,14 @@ wait_for_log '^cleared' 60 || fail "the board was not cleared within 60 s"
 lines=$(wc -l <"$GAME_LOG")
 # At 10 ms a period, 3 s are hundreds of ticks on an empty model.
 sleep 3
-probe wait-caption started 100 >/dev/null || fail "the run stopped although auto-stop is off"
+wait_caption started 100 || fail "the run stopped although auto-stop is off"
 expect_eq "$(probe enabled 编辑框2)" 0 "speed box while the timer runs"
 expect_eq "$(wc -l <"$GAME_LOG")" "$lines" "game log lines after the clear"
 check_clicks
 expect_engine_order
 
 press_f4
-probe wait-caption stopped 10000 >/dev/null || fail "F4 did not stop the run"
+wait_caption stopped 10000 || fail "F4 did not stop the run"
 expect_eq "$(probe enabled 编辑框2)" 1 "speed box after F4"
 sleep 1
 expect_eq "$(wc -l <"$GAME_LOG")" "$lines" "game log lines after the stop"

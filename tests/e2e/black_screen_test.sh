@@ -19,12 +19,12 @@ pointer=$(mouse_location)
 # press_f4_and_see_the_run: F4, then the running caption (it lasts one period, 1000 ms by default,
 # so a watcher is already polling when the key goes) and the stop that follows by itself.
 press_f4_and_see_the_run() {
-  probe wait-caption started 10000 >/dev/null &
+  wait_caption started 10000 &
   local watcher=$!
   sleep 1
   xdotool key F4
   wait "$watcher" || fail "F4 did not start auto-play"
-  probe wait-caption stopped 10000 >/dev/null || fail "the run did not end by itself"
+  wait_caption stopped 10000 || fail "the run did not end by itself"
 }
 
 press_f4_and_see_the_run

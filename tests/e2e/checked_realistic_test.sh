@@ -14,7 +14,7 @@ start_run
 wait_for_count '^remove ' 10 20 || fail "the checked run did not get going"
 stop_sent=$EPOCHREALTIME
 press_f4
-probe wait-caption stopped 2000 >/dev/null || fail "F4 did not stop the checked run within 2 s"
+wait_caption stopped 2000 || fail "F4 did not stop the checked run within 2 s"
 echo "F4 stopped the checked run after $(awk -v a="$stop_sent" -v b="$EPOCHREALTIME" \
   'BEGIN { printf "%.2f", b - a }') s (the key press and the probe included)"
 sleep 0.5

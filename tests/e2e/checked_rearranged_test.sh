@@ -13,7 +13,7 @@ start_run
 wait_for_log '^shuffle' 30 || fail "the game never got stuck"
 shuffle_line=$(grep -n '^shuffle' "$GAME_LOG" | head -n 1 | cut -d: -f1)
 wait_for_log '^cleared' 90 || fail "the rearranged board was not played to the end"
-probe wait-caption stopped 10000 >/dev/null || fail "the run did not stop on the cleared board"
+wait_caption stopped 10000 || fail "the run did not stop on the cleared board"
 check_aim
 after=$(tail -n +"$shuffle_line" "$GAME_LOG" | grep -c '^remove ')
 [ "$after" -gt 0 ] || fail "no pair removed after the rearrangement"

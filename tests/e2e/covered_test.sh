@@ -36,7 +36,7 @@ set_speed 100
 # 1. Our own window over the board's top-left cells.
 move_control_window_to 420 500
 press_f4
-probe wait-caption covered-not-started 5000 >/dev/null || fail "F4 started under our own window"
+wait_caption covered-not-started 5000 || fail "F4 started under our own window"
 sleep 1
 expect_eq "$(count_log '^click ')" 0 "clicks with our window over the board"
 expect_eq "$(probe text 编辑框2)" 100 "speed after the refused start"
@@ -49,7 +49,7 @@ wait_for_count '^remove ' 10 20 || fail "auto-play did not get going"
 cover_log=$work_dir/cover.log
 start cover "$GAME_WINDOW_EXE" cover 700 450 560 500 "$(winepath -w "$cover_log")"
 wait_for_file_line "$cover_log" '^shown' || fail "the covering window did not come up"
-probe wait-caption covered-stopped 10000 >/dev/null || fail "the run did not stop under the window"
+wait_caption covered-stopped 10000 || fail "the run did not stop under the window"
 sleep 1
 lines=$(wc -l <"$GAME_LOG")
 sleep 1
@@ -64,7 +64,7 @@ echo "a window over the board stopped the run after $(count_log '^remove ') pair
 
 # Still covered, F4 does not start; uncovered, it finishes the board.
 press_f4
-probe wait-caption covered-not-started 5000 >/dev/null || fail "F4 started with the window over the board"
+wait_caption covered-not-started 5000 || fail "F4 started with the window over the board"
 kill "$cover_pid"
 wait "$cover_pid" 2>/dev/null || true
 sleep 0.5

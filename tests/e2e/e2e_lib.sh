@@ -89,7 +89,7 @@ set_speed() {
 # press in a failure ("F4" by default).
 start_run() {
   press_f4
-  probe wait-caption started 10000 >/dev/null || fail "${1:-F4} did not start auto-play"
+  wait_caption started 10000 || fail "${1:-F4} did not start auto-play"
 }
 
 # finish_run [BOARD]: BOARD ("the board" by default) is cleared within 60 s and the auto-stop
@@ -97,7 +97,7 @@ start_run() {
 finish_run() {
   local board=${1:-the board}
   wait_for_log '^cleared' 60 || fail "$board was not cleared within 60 s"
-  probe wait-caption stopped 10000 >/dev/null || fail "auto-stop did not end the run on $board"
+  wait_caption stopped 10000 || fail "auto-stop did not end the run on $board"
 }
 
 # Moves the control window well away from every cell area of a screen-corner board.

@@ -16,7 +16,7 @@ down=$EPOCHREALTIME
 xdotool keydown F4
 sleep 2
 xdotool keyup F4
-probe wait-caption started 100 >/dev/null || fail "the run is not going after the key came up"
+wait_caption started 100 || fail "the run is not going after the key came up"
 # Between 0.8 s and 2 s the key was down and repeating: the run must have gone on all along.
 during=$(awk -v from="$down" '$2 == "remove" && $1 >= from + 0.8 && $1 < from + 2.0' "$stamped" |
   wc -l)

@@ -25,7 +25,7 @@ start_logged_game --board "$board" --outside --pos 400,300
 start_autoplayer
 set_speed 50
 start_run
-probe wait-caption stopped 20000 >/dev/null || fail "auto-stop did not end the run"
+wait_caption stopped 20000 || fail "auto-stop did not end the run"
 sleep 1
 check_clicks
 expect_engine_order

@@ -11,7 +11,7 @@ start_autoplayer
 # Slow enough that the running caption lasts until the probe sees it.
 set_speed 300
 start_run "F4 with the planning box off"
-probe wait-caption stopped 20000 >/dev/null || fail "auto-stop did not end the unplanned run"
+wait_caption stopped 20000 || fail "auto-stop did not end the unplanned run"
 sleep 1
 check_clicks
 expect_engine_order

@@ -8,7 +8,7 @@ start_logged_game --seed 7 --pos 400,300 --busy-ms 40 --drop-every 9 --vanish-ms
 start_autoplayer
 set_speed 10
 start_run
-probe wait-caption stopped 30000 >/dev/null || fail "auto-stop did not end the run"
+wait_caption stopped 30000 || fail "auto-stop did not end the run"
 sleep 1
 predict_order | awk '{ print $1, $2; print $3, $4 }' >"$work_dir/aimed"
 awk '$1 == "click" || $1 == "ignore" { print $5, $6 }' "$GAME_LOG" >"$work_dir/pressed"

@@ -10,7 +10,7 @@ set_speed 50
 start_run
 wait_for_count '^remove ' 5 15 || fail "the titled game was not played"
 press_f4
-probe wait-caption stopped 10000 >/dev/null || fail "F4 did not stop the run on the titled game"
+wait_caption stopped 10000 || fail "F4 did not stop the run on the titled game"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 

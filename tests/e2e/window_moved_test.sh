@@ -20,7 +20,7 @@ move_line=$(grep -n '^window ' "$GAME_LOG" | sed -n 2p | cut -d: -f1)
 set -- $(window_rect)
 moved_rect="$1 $2"
 [ "$moved_rect" != "$start_rect" ] || fail "the window did not move"
-probe wait-caption stopped 5000 >/dev/null || fail "the run went on after the move"
+wait_caption stopped 5000 || fail "the run went on after the move"
 sleep 1
 lines=$(wc -l <"$GAME_LOG")
 

@@ -10,6 +10,10 @@
 //   control_window_probe enabled NAME          prints 1 or 0
 //   control_window_probe centre NAME           prints the control's centre in screen pixels
 //   control_window_probe set-text NAME TEXT    WM_SETTEXT, as a paste or a script would
+//
+// The waits exit with kTimedOut when their time runs out, and any other failure with 2, so that
+// a script can tell "it did not happen" from "the probe did not run" (Wine reports a process it
+// could not start with 1).
 //   control_window_probe close                 WM_CLOSE
 #include <windows.h>
 
@@ -56,12 +60,11 @@ std::string textOf(HWND hwnd) {
   return narrow(buffer.data(), static_cast<int>(copied));
 }
 
-void print(const std::string& line) {
-  // Raw UTF-8 bytes, whatever the console code page.
+// Raw UTF-8 bytes, whatever the console code page.
+void print(const std::string& line, DWORD stream = STD_OUTPUT_HANDLE) {
   const std::string out = line + "\n";
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written,
-            nullptr);
+  WriteFile(GetStdHandle(stream), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
 }
 
 const char* captionOf(const std::string& kind) {
@@ -73,6 +76,8 @@ const char* captionOf(const std::string& kind) {
   if (kind == "covered-stopped") return autoplayer::kCoveredStoppedCaption;
   return nullptr;
 }
+
+constexpr int kTimedOut = 3;
 
 int fail(const char* message) {
   std::fprintf(stderr, "control_window_probe: %s\n", message);
@@ -96,7 +101,7 @@ int wmain(int argc, wchar_t** wideArgv) {
       if (w != nullptr && IsWindowVisible(w)) return 0;
       Sleep(50);
     } while (GetTickCount64() < end);
-    return 1;
+    return kTimedOut;
   }
 
   const HWND window = controlWindow();
@@ -116,8 +121,8 @@ int wmain(int argc, wchar_t** wideArgv) {
       if (caption == expected) return 0;
       Sleep(50);
     } while (GetTickCount64() < end);
-    print(caption);
-    return 1;
+    print("control_window_probe: the caption is still \"" + caption + "\"", STD_ERROR_HANDLE);
+    return kTimedOut;
   }
   if (command == "close") {
     PostMessageW(window, WM_CLOSE, 0, 0);

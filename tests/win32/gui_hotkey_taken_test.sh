@@ -11,11 +11,11 @@ until grep -q holding "$work_dir/holder.log" 2>/dev/null; do
 done
 
 start_autoplayer
-probe wait-caption hotkey-taken 10000 || fail "the caption does not say that F4 is taken"
+wait_caption hotkey-taken 10000 || fail "the caption does not say that F4 is taken"
 
 click_control 编辑框2
 xdotool key F4
 sleep 1
 grep -q '^F4' "$work_dir/holder.log" || fail "the holder did not receive F4"
-probe wait-caption hotkey-taken 100 || fail "F4 changed the auto-player's caption"
+wait_caption hotkey-taken 100 || fail "F4 changed the auto-player's caption"
 echo "F4 held by another program: ok"
