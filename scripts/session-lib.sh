@@ -68,7 +68,7 @@ probe() {
 }
 
 # probe_wait COMMAND [KIND] MS: one of the probe's waits. A probe that timed out answers 3; any
-# other failure means it did not run to its end (Wine could not start it, say), so it is started
+# other failure means it did not get to look (Wine could not start it, say), so it is started
 # again for the time left and the failure is shown, never taken for "it did not happen".
 probe_wait() {
   local args=("${@:1:$#-1}") ms=${!#}

@@ -10,11 +10,10 @@
 //   control_window_probe enabled NAME          prints 1 or 0
 //   control_window_probe centre NAME           prints the control's centre in screen pixels
 //   control_window_probe set-text NAME TEXT    WM_SETTEXT, as a paste or a script would
-//
-// The waits exit with kTimedOut when their time runs out, and any other failure with 2, so that
-// a script can tell "it did not happen" from "the probe did not run" (Wine reports a process it
-// could not start with 1).
 //   control_window_probe close                 WM_CLOSE
+//
+// The waits exit with kTimedOut when their time runs out and other failures with 2, so that a
+// script can tell "it did not happen" from "the probe did not get to look".
 #include <windows.h>
 
 #include <commctrl.h>
