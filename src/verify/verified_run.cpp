@@ -145,7 +145,9 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
   // pause between its clicks, where the captures cost no time; otherwise before anything else.
   // Then one pair more may be awaiting an answer, as last seen, than the pipeline holds: the
   // oldest of them is normally seen gone in that pause.
-  const bool lookInPause = pairsTakenAtOnce_ >= kPairsBeforeLookingInPauses && !dueForRetry(now) &&
+  const bool lookInPause = pairsTakenAtOnce_ >= kPairsBeforeLookingInPauses &&
+                           std::none_of(inFlight_.begin(), inFlight_.end(),
+                                        [&](const InFlight& f) { return dueForRetry(f, now); }) &&
                            mayClickNewPair(now, kPipelineDepth + 1);
   if (!lookInPause && !lookAtPairsInFlight(state, platform.desktop, now)) {
     readAgain(state, now, Phase::kSettling);
@@ -155,8 +157,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, Platform& platform, std::int
   // A pair the game did not take, once it has had time to show it: clicked again where it was
   // not taken, the oldest first.
   for (InFlight& flight : inFlight_) {
-    if (!awaitsAnswer(flight.look) || now - flight.lastClickMs < pace_.retryWaitMs(flight.tries))
-      continue;
+    if (!dueForRetry(flight, now)) continue;
     if (flight.tries >= kMaxTries) {
       readAgain(state, now, Phase::kSettling);
       return VerifiedStep::kWaiting;
@@ -232,10 +233,8 @@ bool VerifiedRun::lookAtPairsInFlight(ProgramState& state, Desktop& desktop, std
   return true;
 }
 
-bool VerifiedRun::dueForRetry(std::int64_t now) const {
-  return std::any_of(inFlight_.begin(), inFlight_.end(), [&](const InFlight& f) {
-    return awaitsAnswer(f.look) && now - f.lastClickMs >= pace_.retryWaitMs(f.tries);
-  });
+bool VerifiedRun::dueForRetry(const InFlight& flight, std::int64_t now) const {
+  return awaitsAnswer(flight.look) && now - flight.lastClickMs >= pace_.retryWaitMs(flight.tries);
 }
 
 bool VerifiedRun::mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const {

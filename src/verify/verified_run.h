@@ -63,8 +63,9 @@ class VerifiedRun {
   // Looks at the pairs in flight that the game may have answered, and forgets those gone; false
   // when the board must be read again.
   bool lookAtPairsInFlight(ProgramState& state, Desktop& desktop, std::int64_t now);
-  // Whether a pair in flight that the game has not taken is due to be clicked again.
-  bool dueForRetry(std::int64_t now) const;
+  // Whether this pair in flight, unanswered as last seen, has waited long enough to be clicked
+  // again.
+  bool dueForRetry(const InFlight& flight, std::int64_t now) const;
   // Whether a new pair may go out now, with fewer than `mostUnanswered` pairs in flight awaiting
   // an answer as last seen.
   bool mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const;
