@@ -8,7 +8,8 @@
 #   work_dir                        a private directory, removed at the end
 #   start NAME EXE [ARGS...]        a Windows program in the background: NAME_pid, NAME.log
 #   stop_started                    stops everything started so far
-#   probe ARGS...                   control_window_probe, UTF-8 in and out, no carriage returns
+#   probe ARGS...                   control_window_probe, UTF-8 in and out, no carriage returns;
+#                                   started again when it fails
 #   wait_caption KIND MS            true once the caption is KIND's, false when MS pass first
 #   start_autoplayer                starts the auto-player and waits for its window
 #   click_control NAME              a real click on a control of the control window
@@ -62,21 +63,40 @@ start() {
 }
 
 # The control names are Chinese: a UTF-8 locale carries them to the probe intact.
-probe() {
+probe_once() {
   LC_ALL=C.UTF-8 wine "$PROBE_EXE" "$@" | tr -d '\r'
   return "${PIPESTATUS[0]}"
 }
 
+# A probe that failed did not get to look (Wine could not start it, say), and what it printed is
+# not an answer: every command but the waits only reads or sets, so it is run again, twice at
+# most, and the failure is shown.
+probe() {
+  local tries=3 code out
+  while :; do
+    code=0
+    out=$(probe_once "$@") || code=$?
+    [ "$code" -ne 0 ] || break
+    tries=$((tries - 1))
+    if [ "$tries" -eq 0 ]; then
+      echo "probe $* ended with $code" >&2
+      return "$code"
+    fi
+    echo "probe $* ended with $code; started again" >&2
+  done
+  printf '%s\n' "$out"
+}
+
 # probe_wait COMMAND [KIND] MS: one of the probe's waits. A probe that timed out answers 3; any
-# other failure means it did not get to look (Wine could not start it, say), so it is started
-# again for the time left and the failure is shown, never taken for "it did not happen".
+# other failure means it did not get to look, so it is started again for the time left and the
+# failure is shown, never taken for "it did not happen".
 probe_wait() {
   local args=("${@:1:$#-1}") ms=${!#}
   local now_us=${EPOCHREALTIME/./}
   local end_us=$((now_us + ms * 1000)) code
   while :; do
     code=0
-    probe "${args[@]}" "$ms" >/dev/null || code=$?
+    probe_once "${args[@]}" "$ms" >/dev/null || code=$?
     case $code in
       0) return 0 ;;
       3) return 1 ;;

@@ -10,8 +10,14 @@ check_typing() {
   click_control 编辑框2
   xdotool key --delay 40 End BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 60 "$typed"
-  sleep 0.5
-  expect_eq "$(probe text 编辑框2)" "$2" "speed box after typing $typed"
+  # Wine takes the keys from X in its own time: under load the last ones can arrive seconds
+  # after xdotool returns, so the box is read until it settles on the answer or time runs out.
+  local shown tenths=50
+  until shown=$(probe text 编辑框2) && [ "$shown" = "$2" ] || [ "$tenths" -eq 0 ]; do
+    tenths=$((tenths - 1))
+    sleep 0.1
+  done
+  expect_eq "$shown" "$2" "speed box after typing $typed"
   expect_eq "$(probe text 编辑框1)" "$3" "seconds box after typing $typed"
   expect_eq "$(probe position 滑块条1)" "$4" "slider after typing $typed"
 }
