@@ -11,7 +11,9 @@ check_typing() {
   xdotool key --delay 40 End BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 60 "$typed"
   # Wine takes the keys from X in its own time: under load the last ones can arrive seconds
-  # after xdotool returns, so the box is read until it settles on the answer or time runs out.
+  # after xdotool returns, so after the usual half second the box is read until it shows the
+  # answer or time runs out.
+  sleep 0.5
   local shown tenths=50
   until shown=$(probe text 编辑框2) && [ "$shown" = "$2" ] || [ "$tenths" -eq 0 ]; do
     tenths=$((tenths - 1))
