@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "board/board_layout.h"
 #include "board/tile_board.h"
 
 namespace autoplayer {
@@ -16,13 +17,6 @@ struct BoardOffset {
   int dx = 0;
   int dy = 0;
   bool operator==(const BoardOffset&) const = default;
-};
-
-// A window pixel.
-struct WindowPoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const WindowPoint&) const = default;
 };
 
 // The cut area of cell (x, y): 26 x 30 pixels with its top-left corner at
