@@ -22,5 +22,11 @@ inline std::string stoppedTilesLeftCaption(int tiles) {
 // Another window (this program's own among them) lies over the game's tiles.
 inline constexpr const char* kCoveredNotStartedCaption = "游戏窗口被遮住，未开始自动点击";
 inline constexpr const char* kCoveredStoppedCaption = "游戏窗口被遮住，已经停止自动点击";
+// The system took fewer input events than it was given: the game got no click, or half of one.
+inline constexpr const char* kRefusedStoppedCaption = "点击没有被系统接受，已经停止自动点击";
+// A run checked against the game's picture: the picture never held still long enough to read.
+inline constexpr const char* kNeverSettlesCaption = "游戏画面一直在变，已经停止自动点击";
+// The same: the game could not be captured, several times in a row.
+inline constexpr const char* kNoPictureCaption = "无法截取游戏画面，已经停止自动点击";
 
 }  // namespace autoplayer

@@ -70,11 +70,13 @@ void ControlWindowHandlers::hotkeyFeedback(ControlId label, std::int32_t id) {
 }
 
 void ControlWindowHandlers::timerTick() {
+  // The first click waits for the plan, so that the order of play is the plan's.
+  if (waitingForPlan()) return;
   if (verified_) {
-    onVerifiedStep(verified_->step(state_, platform_));
+    onVerifiedStep(verified_->step(state_, run_, platform_));
     return;
   }
-  switch (eliminateOnePair(state_, platform_)) {
+  switch (eliminateOnePair(state_, run_, platform_)) {
     case TickOutcome::kClickedPair:
       break;
     case TickOutcome::kNothingLinkable:
@@ -86,6 +88,9 @@ void ControlWindowHandlers::timerTick() {
       break;
     case TickOutcome::kCovered:
       stopRun(kCoveredStoppedCaption);
+      break;
+    case TickOutcome::kRefused:
+      stopRun(kRefusedStoppedCaption);
       break;
   }
 }
@@ -107,18 +112,27 @@ void ControlWindowHandlers::onVerifiedStep(VerifiedStep step) {
         stopRun(stoppedCaption());
       }
       break;
+    case VerifiedStep::kNeverSettles:
+      stopRun(kNeverSettlesCaption);
+      break;
+    case VerifiedStep::kNoPicture:
+      stopRun(kNoPictureCaption);
+      break;
     case VerifiedStep::kLeftTheGame:
       stopRun(stoppedCaption());
       break;
     case VerifiedStep::kCovered:
       stopRun(kCoveredStoppedCaption);
       break;
+    case VerifiedStep::kRefused:
+      stopRun(kRefusedStoppedCaption);
+      break;
   }
 }
 
 void ControlWindowHandlers::displayChanged() {
   // Monitors came, went or changed size: the clicks of a running run are placed on the new ones.
-  ClickGuard& guard = state_.clickGuard;
+  ClickGuard& guard = run_.guard;
   guard.desk = platform_.desktop.virtualScreenRect(guard.space());
 }
 
@@ -139,7 +153,7 @@ void ControlWindowHandlers::onFastButtonClicked() {
 void ControlWindowHandlers::onTestClicked() {
   // A test run places its clicks from whatever gameRect holds and is not bound to a window.
   if (panel_.timerPeriod() == 0) {
-    state_.clickGuard = ClickGuard{ClickGuard::kNone, 0, platform_.desktop.virtualScreenRect(0)};
+    run_.guard = ClickGuard{ClickGuard::kNone, 0, platform_.desktop.virtualScreenRect(0)};
     panel_.setTimerPeriod(1000);
   } else {
     panel_.setTimerPeriod(0);
@@ -147,15 +161,20 @@ void ControlWindowHandlers::onTestClicked() {
 }
 
 void ControlWindowHandlers::toggleAutoPlay(std::int32_t id) {
+  // A stop is at once: nothing is read first, so that it never waits on the game.
+  if (id == state_.hotkeyId && panel_.timerPeriod() != 0) {
+    // A plan that has come tells the caption whether the board could have been cleared; one
+    // still being made is given up.
+    waitingForPlan();
+    stopRun(stoppedCaption());
+    return;
+  }
   const bool emptyCellKnown = !state_.emptyTileImage.empty();
   // A minimised game is left unread, and a run on it does not start: its clicks would land in
   // a screen corner.
   const bool minimised = readGameBoard(state_, platform_.desktop).kind == BoardRead::kMinimisedGame;
   if (id != state_.hotkeyId) return;
-
-  if (panel_.timerPeriod() != 0) {
-    stopRun(stoppedCaption());
-  } else if (minimised) {
+  if (minimised) {
     panel_.setCaption(kMinimisedCaption);
   } else {
     startRun(emptyCellKnown);
@@ -169,7 +188,7 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
     panel_.setCaption(kElevatedCaption);
     return;
   }
-  ClickGuard& guard = state_.clickGuard;
+  ClickGuard& guard = run_.guard;
   if (state_.gameWindow != 0) {
     platform_.desktop.windowRect(state_.gameWindow, state_.gameRect);
     guard = ClickGuard{ClickGuard::kGameWindow, state_.gameWindow};
@@ -184,10 +203,10 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
   // the speed controls usable.
   const auto refuse = [this](const char* caption) {
     panel_.setCaption(caption);
-    state_.clickGuard = ClickGuard{};
-    state_.plan = PlannedOrder{};
+    planning_.cancel();
+    run_ = AutoPlayRun{};
   };
-  if (anyTileCovered(state_, platform_.desktop)) {
+  if (anyTileCovered(state_, guard, platform_.desktop)) {
     // Its clicks would land in the window on top: in another program, or on our own controls.
     refuse(kCoveredNotStartedCaption);
     // What this read took for the empty-cell picture may be a plain part of that window; kept,
@@ -213,26 +232,31 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
 }
 
 void ControlWindowHandlers::planRun() {
-  state_.plan = PlannedOrder{};
+  run_.plan = PlannedOrder{};
   if (!panel_.isChecked(control("选择框2"))) return;
-  // On the board just read, before the first tick: the search is bounded so that a start never
-  // holds the window up for long.
-  const ClearingPlan plan = planClearing(state_.board, kDefaultPlanBudget, platform_.clock);
-  state_.plan.pairs = plan.pairs;
-  state_.plan.provenNotClearable = plan.verdict == PlanVerdict::kNotClearable;
+  planning_.start(state_.board, kDefaultPlanBudget);
+}
+
+bool ControlWindowHandlers::waitingForPlan() {
+  if (!planning_.busy()) return false;
+  std::optional<ClearingPlan> plan = planning_.take();
+  if (!plan) return true;
+  run_.plan.pairs = std::move(plan->pairs);
+  run_.plan.provenNotClearable = plan->verdict == PlanVerdict::kNotClearable;
+  return false;
 }
 
 void ControlWindowHandlers::stopRun(const std::string& caption) {
   panel_.setTimerPeriod(0);
   setSpeedControlsEnabled(true);
   panel_.setCaption(caption);
-  state_.clickGuard = ClickGuard{};
-  state_.plan = PlannedOrder{};
+  planning_.cancel();
+  run_ = AutoPlayRun{};
   verified_.reset();
 }
 
 const char* ControlWindowHandlers::stoppedCaption() const {
-  return state_.plan.provenNotClearable ? kStoppedNotClearableCaption : kStoppedCaption;
+  return run_.plan.provenNotClearable ? kStoppedNotClearableCaption : kStoppedCaption;
 }
 
 void ControlWindowHandlers::setSpeedControlsEnabled(bool enabled) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/planning.h"
+#include "autoplay/run.h"
 #include "board/program_state.h"
 #include "platform/control_panel.h"
 #include "platform/desktop.h"
@@ -14,8 +16,10 @@ namespace autoplayer {
 
 class ControlWindowHandlers : public PanelEvents {
  public:
-  ControlWindowHandlers(ProgramState& state, Platform& platform, ControlPanel& panel)
-      : state_(state), platform_(platform), panel_(panel) {}
+  // `planning` plans the runs that the planning box asks to be planned.
+  ControlWindowHandlers(ProgramState& state, Platform& platform, ControlPanel& panel,
+                        Planning& planning)
+      : state_(state), platform_(platform), panel_(panel), planning_(planning) {}
 
   void created() override;                          // registers F4, pays the first capture's set-up
   void clicked(ControlId button) override;          // 按钮3, 按钮7, 按钮2, 按钮1
@@ -25,8 +29,11 @@ class ControlWindowHandlers : public PanelEvents {
   void timerTick() override;                                       // 时钟1
   void displayChanged() override;                                  // follows the monitors in a run
 
-  // F4: re-reads the board, then starts auto-play if it was stopped or stops it if it was running.
+  // F4: stops auto-play if it was running; otherwise reads the board and starts it.
   void toggleAutoPlay(std::int32_t id);
+
+  // The running run's, or the last run's.
+  const AutoPlayRun& run() const { return run_; }
 
  private:
   void onSpeedTextChanged();
@@ -39,8 +46,10 @@ class ControlWindowHandlers : public PanelEvents {
   // On the board just read; `emptyCellKnownBefore`: the empty-cell picture was known before
   // that read.
   void startRun(bool emptyCellKnownBefore);
-  // With the planning box checked, the order the run will play; otherwise none.
+  // With the planning box checked, starts planning the order the run will play; otherwise none.
   void planRun();
+  // Whether the run still waits for its plan; takes the plan when it has come.
+  bool waitingForPlan();
   // Ends a run however it ends (F4, the auto-stop, the guard): the timer stopped, the speed
   // controls enabled, `caption` shown, and nothing of the run kept.
   void stopRun(const std::string& caption);
@@ -51,6 +60,8 @@ class ControlWindowHandlers : public PanelEvents {
   ProgramState& state_;
   Platform& platform_;
   ControlPanel& panel_;
+  Planning& planning_;
+  AutoPlayRun run_;
   std::optional<VerifiedRun> verified_;  // a running run checked against the game's picture
 };
 

@@ -12,9 +12,9 @@ ScreenPoint screenPointOf(const ProgramState& state, TilePoint p) {
   return screenPointOf(state.gameRect, p, state.boardOffset);
 }
 
-void clickCell(const ProgramState& state, Mouse& mouse, TilePoint p) {
+bool clickCell(const ProgramState& state, const ClickGuard& guard, Mouse& mouse, TilePoint p) {
   const ScreenPoint point = screenPointOf(state, p);
-  mouse.leftClick(state.clickGuard.space(), state.clickGuard.desk, point.x, point.y);
+  return mouse.leftClick(guard.space(), guard.desk, point.x, point.y);
 }
 
 }  // namespace autoplayer

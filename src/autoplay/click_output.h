@@ -1,6 +1,7 @@
 // Clicking cells of the game at absolute screen points computed from the game's rectangle.
 #pragma once
 
+#include "autoplay/click_guard.h"
 #include "board/cell_geometry.h"
 #include "board/program_state.h"
 #include "board/tile_board.h"
@@ -22,8 +23,8 @@ ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, BoardOffset off
 // The same for the run in `state`: its gameRect and board offset.
 ScreenPoint screenPointOf(const ProgramState& state, TilePoint p);
 
-// Clicks cell p of the run in `state` at its screen point, in the run's coordinate space, with
-// nothing checked first.
-void clickCell(const ProgramState& state, Mouse& mouse, TilePoint p);
+// Clicks cell p of a run on `state` at its screen point, in the run's coordinate space, with
+// nothing checked first; false when the system did not take the click.
+bool clickCell(const ProgramState& state, const ClickGuard& guard, Mouse& mouse, TilePoint p);
 
 }  // namespace autoplayer

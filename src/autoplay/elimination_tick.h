@@ -3,6 +3,7 @@
 // row-major order.
 #pragma once
 
+#include "autoplay/run.h"
 #include "board/program_state.h"
 #include "platform/desktop.h"
 
@@ -16,8 +17,9 @@ enum class TickOutcome {
                      // outside it: nothing was clicked
   kCovered,          // a window lies over the game where the pair is: the pair was not clicked,
                      // or only its first tile, and it stays in the model
+  kRefused,          // the system did not take a click: the pair stays in the model
 };
 
-TickOutcome eliminateOnePair(ProgramState& state, Platform& platform);
+TickOutcome eliminateOnePair(ProgramState& state, AutoPlayRun& run, Platform& platform);
 
 }  // namespace autoplayer

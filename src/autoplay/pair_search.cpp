@@ -36,6 +36,17 @@ std::optional<TilePair> nextPlannedPair(const TileBoard& board, PlannedOrder& pl
   return std::nullopt;
 }
 
+bool playable(const TileBoard& board, const TilePair& pair) {
+  const std::int32_t type = board.at(pair.first).typeId;
+  return type > 0 && board.at(pair.second).typeId == type &&
+         canLink(board, pair.first, pair.second);
+}
+
+std::optional<TilePair> pairToPlay(const TileBoard& board, const std::optional<TilePair>& planned) {
+  if (planned && playable(board, *planned)) return planned;
+  return firstLinkablePair(board);
+}
+
 std::vector<TilePair> playRowMajorOrder(TileBoard& board) {
   std::vector<TilePair> played;
   while (const std::optional<TilePair> pair = firstLinkablePair(board)) {

@@ -1,14 +1,22 @@
 // The row-major pair search: the pair a tick plays when it follows the board's own order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "board/program_state.h"
 #include "board/tile_board.h"
 
 namespace autoplayer {
+
+// The order a run plays its pairs in when it was planned at its start; empty for a run that
+// follows the row-major rule.
+struct PlannedOrder {
+  std::vector<TilePair> pairs;
+  std::size_t next = 0;             // the first pair not yet played or passed over
+  bool provenNotClearable = false;  // no order empties the board this run started on
+};
 
 // Appends every cell after flat number n whose type is t, in row-major order; true if any.
 bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<TilePoint>& list);
@@ -20,6 +28,14 @@ std::optional<TilePair> firstLinkablePair(const TileBoard& board);
 // The next pair of the planned order whose two tiles are still on `board`; the pairs before it,
 // whose tiles are gone, are passed over for good. Nothing when the plan is played out.
 std::optional<TilePair> nextPlannedPair(const TileBoard& board, PlannedOrder& plan);
+
+// Whether the pair can be played on `board` now: both its tiles there, of one type, linked.
+bool playable(const TileBoard& board, const TilePair& pair);
+
+// The pair a run plays next on `board`: `planned`, the next pair of its plan, while it is
+// playable, and otherwise the first linkable pair in row-major order (the plan and the model part
+// only if the plan was made on another board). Nothing when no pair links.
+std::optional<TilePair> pairToPlay(const TileBoard& board, const std::optional<TilePair>& planned);
 
 // Row-major play until nothing links, as a run's ticks play the board: the first linkable pair
 // is played again and again, its cells emptied on `board` each time. The pairs, in the order

@@ -13,19 +13,19 @@
 namespace autoplayer {
 namespace {
 
-bool placementHolds(const ProgramState& state, Desktop& desktop, std::span<const TilePoint> cells) {
-  const ClickGuard& guard = state.clickGuard;
-  if (guard.kind != ClickGuard::kGameWindow) return true;
-  if (!gameWindowStays(state, desktop)) return false;
+bool placementHolds(const ProgramState& state, const ClickGuard& guard, Desktop& desktop,
+                    std::span<const TilePoint> cells) {
+  if (guard.kind == ClickGuard::kNone) return true;
+  if (!gameWindowStays(state, guard, desktop)) return false;
   for (const TilePoint cell : cells) {
     const ScreenPoint p = screenPointOf(state, cell);
-    if (!contains(state.gameRect, p.x, p.y) || !contains(guard.desk, p.x, p.y)) return false;
+    if (!contains(guard.desk, p.x, p.y)) return false;
+    if (guard.kind == ClickGuard::kGameWindow && !contains(state.gameRect, p.x, p.y)) return false;
   }
   return true;
 }
 
-bool covered(const ProgramState& state, Desktop& desktop, ScreenPoint p) {
-  const ClickGuard& guard = state.clickGuard;
+bool covered(const ClickGuard& guard, Desktop& desktop, ScreenPoint p) {
   switch (guard.kind) {
     case ClickGuard::kNone:
       break;
@@ -53,27 +53,25 @@ void pause(Platform& platform, const std::function<void()>& inPause) {
 
 }  // namespace
 
-ClickOutcome clickCells(const ProgramState& state, Platform& platform,
+ClickOutcome clickCells(const ProgramState& state, const ClickGuard& guard, Platform& platform,
                         std::span<const TilePoint> cells, const std::function<void()>& inPause) {
-  if (!placementHolds(state, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
+  if (!placementHolds(state, guard, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) pause(platform, inPause);
-    if (covered(state, platform.desktop, screenPointOf(state, cells[i])))
+    if (covered(guard, platform.desktop, screenPointOf(state, cells[i])))
       return ClickOutcome::kCovered;
-    clickCell(state, platform.mouse, cells[i]);
+    if (!clickCell(state, guard, platform.mouse, cells[i])) return ClickOutcome::kRefused;
   }
   return ClickOutcome::kClicked;
 }
 
-bool gameWindowStays(const ProgramState& state, Desktop& desktop) {
-  const ClickGuard& guard = state.clickGuard;
+bool gameWindowStays(const ProgramState& state, const ClickGuard& guard, Desktop& desktop) {
   if (guard.kind != ClickGuard::kGameWindow) return true;
   GameRect now;
   return desktop.windowRect(guard.window, now) && now == state.gameRect;
 }
 
-bool anyTileCovered(const ProgramState& state, Desktop& desktop) {
-  const ClickGuard& guard = state.clickGuard;
+bool anyTileCovered(const ProgramState& state, const ClickGuard& guard, Desktop& desktop) {
   if (guard.kind == ClickGuard::kNone) return false;
   // Only a point inside a window that may lie over the game can be covered: one above the game
   // window, or for the whole screen one of our own. The window under each such point is then
@@ -89,7 +87,7 @@ bool anyTileCovered(const ProgramState& state, Desktop& desktop) {
     const ScreenPoint p = screenPointOf(state, TileBoard::pointOf(n));
     const bool underAnother = std::any_of(
         over.begin(), over.end(), [&](const ScreenRect& r) { return contains(r, p.x, p.y); });
-    if (underAnother && covered(state, desktop, p)) return true;
+    if (underAnother && covered(guard, desktop, p)) return true;
   }
   return false;
 }

@@ -1,30 +1,54 @@
-// Cells and the board's area in a picture, through the bitmap component's own copy.
+// Cells in a picture, through the bitmap component's own copy and rows.
 #include "board/board_picture.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/bmp_format.h"
 
 namespace autoplayer {
 
-TileImage cutTileImage(const BitmapImage& picture, WindowPoint corner) {
+PictureArea cellArea(const ProgramState& state, TilePoint cell) {
+  return PictureArea{cutCornerOf(cell, state.boardOffset), kTileWidth, kTileHeight};
+}
+
+PictureArea pairArea(const ProgramState& state, const TilePair& pair) {
+  const PictureArea a = cellArea(state, pair.first);
+  const PictureArea b = cellArea(state, pair.second);
+  const WindowPoint corner{std::min(a.corner.x, b.corner.x), std::min(a.corner.y, b.corner.y)};
+  return PictureArea{corner, std::max(a.corner.x + a.width, b.corner.x + b.width) - corner.x,
+                     std::max(a.corner.y + a.height, b.corner.y + b.height) - corner.y};
+}
+
+TileImage cutCellImage(const BitmapImage& picture, const ProgramState& state, TilePoint cell,
+                       WindowPoint origin) {
+  const PictureArea area = cellArea(state, cell);
   BitmapImage tile;
-  if (!tile.create(kTileWidth, kTileHeight, picture.depth())) return {};
-  tile.copyArea(picture, corner.x, corner.y);
+  if (!tile.create(area.width, area.height, picture.depth())) return {};
+  tile.copyArea(picture, area.corner.x - origin.x, area.corner.y - origin.y);
   return tile.toBmp();
 }
 
-bool sameBoardPicture(const BitmapImage& a, const BitmapImage& b, BoardOffset offset) {
+bool sameCellPicture(const BitmapImage& a, const BitmapImage& b, const ProgramState& state,
+                     TilePoint cell) {
   if (!a.hasPicture() || !b.hasPicture() || a.width() != b.width() || a.height() != b.height() ||
       a.depth() != b.depth())
     return false;
-  const WindowPoint first = cutCornerOf({1, 1}, offset);
-  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows}, offset);
-  const int left = std::max(first.x, 0);
-  const int top = std::max(first.y, 0);
-  const int right = std::min(last.x + kTileWidth, a.width());
-  const int bottom = std::min(last.y + kTileHeight, a.height());
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  const PictureArea area = cellArea(state, cell);
+  const int left = std::max(area.corner.x, 0);
+  const int right = std::min(area.corner.x + area.width, a.width());
+  if (left >= right) return true;
+  // Each picture by its own layout: two files of one size may still order or place their rows
+  // differently.
+  const bmp::Layout inA = *bmp::readLayout(a.fileImage());
+  const bmp::Layout inB = *bmp::readLayout(b.fileImage());
+  const std::size_t bytes = static_cast<std::size_t>(right - left) * (inA.depth / 8);
+  for (int y = std::max(area.corner.y, 0); y < std::min(area.corner.y + area.height, a.height());
+       ++y) {
+    if (std::memcmp(a.fileImage().data() + inA.offsetOf(left, y),
+                    b.fileImage().data() + inB.offsetOf(left, y), bytes) != 0)
+      return false;
+  }
   return true;
 }
 

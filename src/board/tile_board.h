@@ -49,6 +49,12 @@ class TileBoard {
 
   std::int32_t typeAt(int x, int y) const { return cell(flatNumber(x, y)).typeId; }
   bool isEmpty(int x, int y) const { return typeAt(x, y) == 0; }
+  // Cells holding a tile.
+  int tileCount() const {
+    int tiles = 0;
+    for (const Cell& c : cells_) tiles += c.typeId != 0;
+    return tiles;
+  }
 
  private:
   std::array<Cell, kCells> cells_{};

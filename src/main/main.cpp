@@ -64,7 +64,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   options.instance = instance;
   options.iconResource = kIconResource;
   win32::PanelWindow window(kControlWindowLayout, options);
-  ControlWindowHandlers handlers(*state, platform, window);
+  const std::unique_ptr<Planning> planning = backgroundPlanning();
+  ControlWindowHandlers handlers(*state, platform, window, *planning);
   // Without its window the program has nothing to show and nothing to run; it ends as it would
   // after closing.
   if (!window.create(handlers)) return 0;

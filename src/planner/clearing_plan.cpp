@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "link/occupancy_grid.h"
 #include "planner/pairings.h"
@@ -56,8 +57,8 @@ struct Decision {
 
 class Search {
  public:
-  Search(const TileBoard& board, const PlanBudget& budget, Clock& clock)
-      : budget_(budget), clock_(clock), startMs_(clock.milliseconds()) {
+  Search(const TileBoard& board, const PlanBudget& budget, Clock& clock, std::stop_token stop)
+      : budget_(budget), clock_(clock), stop_(std::move(stop)), startMs_(clock.milliseconds()) {
     std::map<std::int32_t, int> typeIndex;
     std::uint64_t seed = 0x5eed;
     for (int n = 1; n <= TileBoard::kCells; ++n) {
@@ -410,8 +411,9 @@ class Search {
 
   bool spend() {
     if (outOfBudget_) return false;
-    if (nodes_ >= budget_.nodes || (nodes_ % kClockInterval == 0 &&
-                                    clock_.milliseconds() - startMs_ >= budget_.milliseconds)) {
+    if (nodes_ >= budget_.nodes ||
+        (nodes_ % kClockInterval == 0 &&
+         (stop_.stop_requested() || clock_.milliseconds() - startMs_ >= budget_.milliseconds))) {
       outOfBudget_ = true;
       return false;
     }
@@ -484,6 +486,7 @@ class Search {
 
   const PlanBudget budget_;
   Clock& clock_;
+  std::stop_token stop_;
   const std::int64_t startMs_;
   std::int64_t nodes_ = 0;
   bool outOfBudget_ = false;
@@ -513,8 +516,9 @@ class Search {
 
 }  // namespace
 
-ClearingPlan planClearing(const TileBoard& board, const PlanBudget& budget, Clock& clock) {
-  return Search(board, budget, clock).run();
+ClearingPlan planClearing(const TileBoard& board, const PlanBudget& budget, Clock& clock,
+                          std::stop_token stop) {
+  return Search(board, budget, clock, std::move(stop)).run();
 }
 
 }  // namespace autoplayer

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "board/tile_board.h"
@@ -25,8 +26,8 @@ struct PlanBudget {
   std::int64_t milliseconds;  // by the Clock handed to planClearing
 };
 
-// What a run plans with, on the GUI thread as it starts: the node limit normally ends a long
-// search, and the time limit only steps in on a slower or busier machine (figures in the README).
+// What a run plans with as it starts: the node limit normally ends a long search, and the time
+// limit only steps in on a slower or busier machine (figures in the README).
 inline constexpr PlanBudget kDefaultPlanBudget{20'000, 1'000};
 
 struct ClearingPlan {
@@ -41,6 +42,9 @@ struct ClearingPlan {
   std::int64_t nodes = 0;  // positions searched (at most the budget's nodes)
 };
 
-ClearingPlan planClearing(const TileBoard& board, const PlanBudget& budget, Clock& clock);
+// `stop` ends the search early, as a budget running out does: a search beside the window's
+// thread is stopped when the run it plans for is.
+ClearingPlan planClearing(const TileBoard& board, const PlanBudget& budget, Clock& clock,
+                          std::stop_token stop = {});
 
 }  // namespace autoplayer

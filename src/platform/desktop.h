@@ -80,8 +80,10 @@ class Mouse {
   // Puts the cursor at the absolute point (x, y) of the given space and clicks the left button
   // there, down then up with nothing between them; the cursor stays there. `desk` is all
   // monitors in that space (virtualScreenRect, which changes only with the display, so the
-  // caller keeps it): a point outside it is not clicked.
-  virtual void leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) = 0;
+  // caller keeps it): a point outside it is not clicked, and the cursor is not moved. False
+  // when the click was not sent whole: a point off the monitors, or fewer input events taken
+  // by the system than given (a secure desktop, input blocked by another program).
+  virtual bool leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) = 0;
 };
 
 class Sleeper {

@@ -18,6 +18,12 @@ constexpr int kMinSettleMs = 30;
 constexpr int kWaitDecayDivisor = 96;
 // How much one pair counts in the share of first tries that fail.
 constexpr double kMissWeight = 0.25;
+// How long a board on which nothing links is watched before any rearrangement was seen: games
+// that rearrange a stuck board do it within a second or two.
+constexpr int kFirstStuckQuietMs = 2000;
+// Once a game was seen rearranging, it is watched for twice its delay, but never less than this.
+constexpr int kMinStuckQuietMs = 500;
+constexpr int kMaxStuckQuietMs = 10000;
 
 // A wait that failed is doubled, and made at least twice what failed and a little more.
 int widened(int waitMs, int failedMs) {
@@ -70,6 +76,15 @@ void ClickPace::animationLasted(int ms) {
 
 int ClickPace::settleMs() const {
   return std::max(kMinSettleMs, animationMs_ + kMinSettleMs);
+}
+
+void ClickPace::rearrangedAfter(int ms) {
+  rearrangeMs_ = std::max(rearrangeMs_, ms);
+}
+
+int ClickPace::stuckQuietMs() const {
+  const int quiet = rearrangeMs_ < 0 ? kFirstStuckQuietMs : 2 * rearrangeMs_;
+  return std::clamp(std::max(quiet, settleMs()), kMinStuckQuietMs, kMaxStuckQuietMs);
 }
 
 }  // namespace autoplayer

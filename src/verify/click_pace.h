@@ -41,6 +41,13 @@ class ClickPace {
   // How long the game's picture must stay the same before it is read: past any animation seen.
   int settleMs() const;
 
+  // A board on which nothing links: the game rearranged it `ms` after the run began watching it.
+  void rearrangedAfter(int ms);
+  // How long a board on which nothing links is watched for a change (a game rearranging it)
+  // before the run stops: long enough for a game that takes its time the first time, and twice
+  // what this game took once it was seen doing it.
+  int stuckQuietMs() const;
+
  private:
   int periodMs_;
   // Above this share of pairs ignored, the game is taken to be busy rather than to drop a click
@@ -53,6 +60,7 @@ class ClickPace {
   int drawingWaitMs_ = 0;        // how old a drawing must be before the next click
   int answerMs_ = 0;             // the slowest answer seen lately
   int animationMs_ = 0;          // the longest animation seen
+  int rearrangeMs_ = -1;         // the longest delay before a rearrangement seen; -1: none seen
 };
 
 }  // namespace autoplayer

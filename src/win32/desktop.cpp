@@ -86,12 +86,12 @@ ByteString copyToBmp(HDC source, const SourceArea& area) {
   return out;
 }
 
-// The mandatory integrity level of a process (low, medium, high, system), 0 when it cannot be
-// read.
-DWORD integrityLevel(HANDLE process) {
+// The mandatory integrity level of a process (low, medium, high, system); nothing when it cannot
+// be read.
+IntegrityLevel integrityLevel(HANDLE process) {
   HANDLE token = nullptr;
-  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return 0;
-  DWORD level = 0;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return std::nullopt;
+  IntegrityLevel level;
   DWORD size = 0;
   GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
   std::vector<BYTE> buffer(size);
@@ -131,11 +131,9 @@ bool Win32Desktop::runsElevated(WindowHandle window) {
   // is one we cannot judge, and the run goes ahead as it always did.
   const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
   if (process == nullptr) return false;
-  const DWORD theirs = integrityLevel(process);
+  const IntegrityLevel theirs = integrityLevel(process);
   CloseHandle(process);
-  // Ours does not change while the program runs.
-  if (!ownIntegrityLevel_) ownIntegrityLevel_ = integrityLevel(GetCurrentProcess());
-  return theirs > *ownIntegrityLevel_;
+  return ownIntegrityLevel_.isBelow(theirs, [] { return integrityLevel(GetCurrentProcess()); });
 }
 
 ByteString Win32Desktop::snapshot(WindowHandle window) {
@@ -214,15 +212,16 @@ ScreenRect Win32Desktop::virtualScreenRect(CoordinateSpace space) {
                     top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-void Win32Desktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
-  const ScopedCoordinateSpace scope(toHwnd(space));
-  SetCursorPos(x, y);
-  // Across every monitor, so that a game on any of them is clicked where it is. Down and up
-  // each carry the point: with position-less button events the system may still deliver the
-  // click where the cursor was before SetCursorPos took effect.
+bool Win32Desktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
+  // Across every monitor, so that a game on any of them is clicked where it is. The point is
+  // checked before the cursor goes there: a click that is not sent leaves the cursor alone.
   const int width = desk.right - desk.left;
   const int height = desk.bottom - desk.top;
-  if (width <= 0 || height <= 0 || !contains(desk, x, y)) return;
+  if (width <= 0 || height <= 0 || !contains(desk, x, y)) return false;
+  const ScopedCoordinateSpace scope(toHwnd(space));
+  SetCursorPos(x, y);
+  // Down and up each carry the point: with position-less button events the system may still
+  // deliver the click where the cursor was before SetCursorPos took effect.
   INPUT inputs[3]{};
   const DWORD buttons[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
   for (int i = 0; i < 3; ++i) {
@@ -232,9 +231,10 @@ void Win32Desktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int 
     inputs[i].mi.dwFlags =
         MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | MOUSEEVENTF_MOVE | buttons[i];
   }
-  // A click that the system refuses (a secure desktop, blocked input) is not retried: the tick
-  // goes on as if it had landed.
-  SendInput(3, inputs, sizeof(INPUT));
+  // SendInput answers how many of the events it inserted: fewer means the input was blocked
+  // (another desktop in front, or a process that keeps input to itself), and the click, or part
+  // of it, never reached the game.
+  return SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
 
 void Win32Desktop::sleep(int milliseconds) {

@@ -1,9 +1,8 @@
 // The desktop, mouse and sleep of the real Windows session.
 #pragma once
 
-#include <optional>
-
 #include "platform/desktop.h"
+#include "platform/integrity_level.h"
 
 namespace autoplayer::win32 {
 
@@ -21,7 +20,7 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
   ScreenRect screenRect() override;
   ScreenRect virtualScreenRect(CoordinateSpace space) override;
 
-  void leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
+  bool leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
 
   void sleep(int milliseconds) override;
 
@@ -29,7 +28,7 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
 
  private:
   SteadyClock clock_;
-  std::optional<unsigned long> ownIntegrityLevel_;  // read at the first comparison
+  OwnIntegrityLevel ownIntegrityLevel_;
 };
 
 }  // namespace autoplayer::win32

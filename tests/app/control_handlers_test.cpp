@@ -14,6 +14,7 @@
 #include "support/board_text.h"
 #include "support/fake_control_panel.h"
 #include "support/fake_desktop.h"
+#include "support/inline_planning.h"
 #include "support/speed_cases.h"
 
 namespace autoplayer {
@@ -65,7 +66,8 @@ class Handlers : public ::testing::Test {
   ProgramState state;
   FakeDesktop desktop;
   FakeControlPanel panel{kControlTable};
-  ControlWindowHandlers handlers{state, desktop.platform, panel};
+  testing::InlinePlanning planning{desktop};
+  ControlWindowHandlers handlers{state, desktop.platform, panel, planning};
   std::map<ControlId, int> textChanged;
 };
 
@@ -179,15 +181,15 @@ TEST_F(Toggle, FirstPressReadsTheBoardAndStarts) {
   EXPECT_EQ(state.board.typeAt(7, 3), 3);
 }
 
-TEST_F(Toggle, SecondPressRereadsTheBoardAndStops) {
+TEST_F(Toggle, SecondPressStopsAtOnceWithoutReadingTheBoard) {
   press();
   state.board.cell(1).typeId = 0;  // the model moved on while playing
   desktop.snapshots = 0;
   press();
   EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
-  EXPECT_EQ(desktop.snapshots, 1);
-  EXPECT_EQ(state.board.typeAt(1, 1), 1);
-  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kNone);
+  EXPECT_EQ(desktop.snapshots, 0);
+  EXPECT_EQ(state.board.typeAt(1, 1), 0);
+  EXPECT_EQ(handlers.run().guard.kind, ClickGuard::kNone);
 }
 
 TEST_F(Toggle, TicksPlayTheBoardThenTheAutoStopEndsTheRun) {
@@ -250,7 +252,7 @@ TEST_F(Toggle, TimerThatCannotStartDoesNotClaimARun) {
   EXPECT_EQ(panel.caption(), kTimerFailedCaption);
   for (ControlId c : {control("按钮3"), k编辑框1, k编辑框2, k滑块条1, control("选择框2")})
     EXPECT_EQ(panel.isEnabled(c), c != control("按钮3")) << panel.name(c);
-  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kNone);
+  EXPECT_EQ(handlers.run().guard.kind, ClickGuard::kNone);
 
   // Once the system lets the timer run, the next press starts as usual.
   panel.ticks.startSucceeds = true;
@@ -293,7 +295,7 @@ TEST_F(Toggle, WithoutAGameWindowTheWholeScreenIsPlayedFromItsCorner) {
   EXPECT_EQ(panel.log, kStartLog);
   EXPECT_EQ(state.gameWindow, 0);
   EXPECT_EQ(state.gameRect, (GameRect{0, 0, 1280, 1024}));
-  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kWholeScreen);
+  EXPECT_EQ(handlers.run().guard.kind, ClickGuard::kWholeScreen);
   tick();
   // The As at (1, 1) and (5, 1) meet through row 2, before the Bs are tried.
   EXPECT_EQ(desktop.clicks(), (Clicks{{29, 197}, {153, 197}}));
@@ -328,7 +330,7 @@ TEST_F(Toggle, ElevatedGameIsNotStarted) {
 // the board.
 const std::vector<std::string> kRowMajorDeadEnd = {"", ".AA", "..BA", "..AB"};
 
-class Planning : public Toggle {
+class Planned : public Toggle {
  protected:
   void show(const std::vector<std::string>& rows) {
     desktop.window(game)->pixels = boardPixels(boardFromText(rows));
@@ -343,14 +345,10 @@ class Planning : public Toggle {
     }
     return pairs;
   }
-  int tilesInTheModel() {
-    int tiles = 0;
-    for (int n = 1; n <= TileBoard::kCells; ++n) tiles += state.board.cell(n).typeId != 0;
-    return tiles;
-  }
+  int tilesInTheModel() { return state.board.tileCount(); }
 };
 
-TEST_F(Planning, BoxOffPlaysTheRowMajorOrder) {
+TEST_F(Planned, BoxOffPlaysTheRowMajorOrder) {
   show(kRowMajorDeadEnd);
   press();
   EXPECT_EQ(playToTheEnd(), 1);
@@ -359,7 +357,7 @@ TEST_F(Planning, BoxOffPlaysTheRowMajorOrder) {
   EXPECT_EQ(panel.caption(), kStoppedCaption);
 }
 
-TEST_F(Planning, BoxOnClearsWhatTheRowMajorOrderStrands) {
+TEST_F(Planned, BoxOnClearsWhatTheRowMajorOrderStrands) {
   show(kRowMajorDeadEnd);
   panel.check(control("选择框2"), true);
   press();
@@ -369,7 +367,7 @@ TEST_F(Planning, BoxOnClearsWhatTheRowMajorOrderStrands) {
   EXPECT_EQ(panel.caption(), kStoppedCaption);
 }
 
-TEST_F(Planning, BoardThatCannotBeClearedSaysSoWhenTheRunStops) {
+TEST_F(Planned, BoardThatCannotBeClearedSaysSoWhenTheRunStops) {
   // C and D in the corner shut each other in; the crossed pairs can all go.
   std::vector<std::string> rows = {"CD", "DC"};
   for (std::size_t i = 1; i < kRowMajorDeadEnd.size(); ++i)
@@ -389,7 +387,7 @@ TEST_F(Planning, BoardThatCannotBeClearedSaysSoWhenTheRunStops) {
   EXPECT_EQ(panel.caption(), kStoppedCaption);
 }
 
-TEST_F(Planning, AnF4StopOfAnUnclearableBoardSaysSoToo) {
+TEST_F(Planned, AnF4StopOfAnUnclearableBoardSaysSoToo) {
   show({"CD", "DC", "", "EE"});
   panel.check(control("选择框2"), true);
   press();
@@ -405,7 +403,7 @@ TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {
   tick();
   EXPECT_EQ(desktop.clicks().size(), 2u);
   EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
-  EXPECT_EQ(state.clickGuard.kind, ClickGuard::kNone);
+  EXPECT_EQ(handlers.run().guard.kind, ClickGuard::kNone);
 }
 
 // ---- windows over the game

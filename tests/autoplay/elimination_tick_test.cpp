@@ -27,9 +27,9 @@ class Tick : public ::testing::Test {
  protected:
   void SetUp() override {
     state.gameRect = {100, 50, 900, 650};
-    state.clickGuard.desk = desktop.monitors;  // read when a run starts
+    run.guard.desk = desktop.monitors;  // read when a run starts
   }
-  TickOutcome tick() { return eliminateOnePair(state, desktop.platform); }
+  TickOutcome tick() { return eliminateOnePair(state, run, desktop.platform); }
 
   // The cells whose pictures the clicks landed on, in order, for the game window at gameRect;
   // kNoCell for a click beside every picture.
@@ -42,6 +42,7 @@ class Tick : public ::testing::Test {
   }
 
   ProgramState state;
+  AutoPlayRun run;
   FakeDesktop desktop;
 };
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tick, PlannedPairsArePlayedInTheirOrder) {
   state.board = boardFromText({"AA.BB"});
-  state.plan.pairs = {{{4, 1}, {5, 1}}, {{1, 1}, {2, 1}}};
+  run.plan.pairs = {{{4, 1}, {5, 1}}, {{1, 1}, {2, 1}}};
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(cellsClicked(), (Cells{{4, 1}, {5, 1}, {1, 1}, {2, 1}}));
@@ -99,15 +100,15 @@ TEST_F(Tick, PlannedPairsArePlayedInTheirOrder) {
 TEST_F(Tick, PlannedPairThatNoLongerLinksLeavesTheTickToTheRowMajorRule) {
   // The planned As are walled apart on this model; the Bs link.
   state.board = boardFromText({"A#A", "###", "BB"});
-  state.plan.pairs = {{{1, 1}, {3, 1}}};
+  run.plan.pairs = {{{1, 1}, {3, 1}}};
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(cellsClicked(), (Cells{{1, 3}, {2, 3}}));
-  EXPECT_EQ(state.plan.next, 0u);
+  EXPECT_EQ(run.plan.next, 0u);
 }
 
 TEST_F(Tick, PlannedPairsWhoseTilesAreGoneArePassedOver) {
   state.board = boardFromText({"..CC"});
-  state.plan.pairs = {{{1, 1}, {2, 1}}, {{3, 1}, {4, 1}}};
+  run.plan.pairs = {{{1, 1}, {2, 1}}, {{3, 1}, {4, 1}}};
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(cellsClicked(), (Cells{{3, 1}, {4, 1}}));
 }
@@ -204,7 +205,7 @@ class GuardedTick : public Tick {
     Tick::SetUp();
     game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
     state.gameWindow = game;
-    state.clickGuard = ClickGuard{ClickGuard::kGameWindow, game, desktop.monitors};
+    run.guard = ClickGuard{ClickGuard::kGameWindow, game, desktop.monitors};
     state.gameRect = {100, 50, 900, 650};
     state.board = boardFromText({"AA", "", "", "", "", "", "", "", "", "", "#################BB"});
   }
@@ -222,7 +223,7 @@ TEST_F(GuardedTick, ClicksWhileTheGameStaysPutInTheGameWindowsCoordinates) {
 }
 
 TEST_F(GuardedTick, GameOnAMonitorLeftOfThePrimaryIsPlayed) {
-  state.clickGuard.desk = {-1920, -120, 1280, 1024};
+  run.guard.desk = {-1920, -120, 1280, 1024};
   state.gameRect = {-1800, -100, -1000, 500};
   desktop.window(game)->rect = state.gameRect;
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
@@ -243,7 +244,7 @@ class GuardStops : public GuardedTick, public ::testing::WithParamInterface<Guar
 TEST_P(GuardStops, WithoutClicking) {
   const GuardCase& c = GetParam();
   state.gameRect = c.startRect;
-  state.clickGuard.desk = c.monitors;
+  run.guard.desk = c.monitors;
   desktop.window(game)->rect = c.windowNow;
   if (c.windowGone) desktop.removeWindow(game);
   for (int i = 0; i < c.pairsPlayedFirst; ++i) ASSERT_EQ(tick(), TickOutcome::kClickedPair);
@@ -270,8 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1920, 0, 1280, 1024}}),
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
+TEST_F(GuardedTick, APairTheSystemDidNotTakeStaysOnTheModel) {
+  desktop.refuseInput = true;
+  const std::string boardBefore = boardToText(state.board);
+  EXPECT_EQ(tick(), TickOutcome::kRefused);
+  EXPECT_EQ(boardToText(state.board), boardBefore);
+  EXPECT_TRUE(desktop.clicks().empty());
+}
+
 TEST_F(GuardedTick, UnguardedRunKeepsClickingWhereverTheRectanglePointsInItsOwnCoordinates) {
-  state.clickGuard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
+  run.guard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
   desktop.removeWindow(game);
   EXPECT_EQ(tick(), TickOutcome::kClickedPair);
   EXPECT_EQ(cellsClicked(), (Cells{{1, 1}, {2, 1}}));

@@ -25,11 +25,11 @@ class RunClicks : public ::testing::Test {
   void SetUp() override {
     game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
     state.gameRect = {100, 50, 900, 650};
-    state.clickGuard = ClickGuard{ClickGuard::kGameWindow, game, desktop.monitors};
+    guard = ClickGuard{ClickGuard::kGameWindow, game, desktop.monitors};
   }
   ClickOutcome clickPair() {
     const TilePoint cells[] = {{1, 1}, {19, 11}};
-    return clickCells(state, desktop.platform, cells);
+    return clickCells(state, guard, desktop.platform, cells);
   }
   WindowHandle cover(ScreenRect rect, bool own = false) {
     FakeWindow w;
@@ -40,6 +40,7 @@ class RunClicks : public ::testing::Test {
 
   FakeDesktop desktop;
   ProgramState state;
+  ClickGuard guard;
   WindowHandle game = 0;
 };
 
@@ -64,7 +65,7 @@ TEST_F(RunClicks, WhatIsDoneInThePauseCountsTowardsIt) {
     desktop.events.clear();
     int clicksBefore = -1;
     const TilePoint cells[] = {{1, 1}, {19, 11}};
-    EXPECT_EQ(clickCells(state, desktop.platform, cells,
+    EXPECT_EQ(clickCells(state, guard, desktop.platform, cells,
                          [&] {
                            clicksBefore = static_cast<int>(desktop.clicks().size());
                            desktop.now += c.takesMs;
@@ -121,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {{129, 247}, {687, 587}}}),
     [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RunClicks, AClickTheSystemDoesNotTakeStopsThePair) {
+  desktop.refuseInput = true;
+  EXPECT_EQ(clickPair(), ClickOutcome::kRefused);
+  // Nothing after the refused click: not the pause, not the second point.
+  EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST_F(RunClicks, APointOffEveryMonitorIsNotClickedInAnyGuardedRun) {
+  // A whole-screen run with its board read partly beyond the monitors' right edge.
+  desktop.removeWindow(game);
+  guard = ClickGuard{ClickGuard::kWholeScreen, 0, {0, 0, 600, 1024}};
+  EXPECT_EQ(clickPair(), ClickOutcome::kLeftTheGame);
+  EXPECT_TRUE(desktop.events.empty());
+}
+
 TEST_F(RunClicks, AGameThatMovedGetsNoClickAtAll) {
   desktop.window(game)->rect = {101, 50, 901, 650};
   EXPECT_EQ(clickPair(), ClickOutcome::kLeftTheGame);
@@ -130,7 +146,7 @@ TEST_F(RunClicks, AGameThatMovedGetsNoClickAtAll) {
 TEST_F(RunClicks, WholeScreenRunsAvoidOnlyThisProgramsOwnWindows) {
   desktop.removeWindow(game);
   state.gameRect = {100, 50, 1380, 1074};
-  state.clickGuard = ClickGuard{ClickGuard::kWholeScreen, 0, desktop.monitors};
+  guard = ClickGuard{ClickGuard::kWholeScreen, 0, desktop.monitors};
   const WindowHandle other = cover({600, 500, 900, 650});
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
   desktop.window(other)->own = true;
@@ -139,7 +155,7 @@ TEST_F(RunClicks, WholeScreenRunsAvoidOnlyThisProgramsOwnWindows) {
 }
 
 TEST_F(RunClicks, TheTestButtonsRunClicksWhereverGameRectPoints) {
-  state.clickGuard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
+  guard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
   cover({0, 0, 1280, 1024}, true);
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
   EXPECT_EQ(desktop.clicks().size(), 2u);
@@ -148,15 +164,15 @@ TEST_F(RunClicks, TheTestButtonsRunClicksWhereverGameRectPoints) {
 TEST_F(RunClicks, AStartFindsEveryTileThatIsCovered) {
   state.board =
       testing::boardFromText({"A", "", "", "", "", "", "", "", "", "", "..................A"});
-  EXPECT_FALSE(anyTileCovered(state, desktop));
+  EXPECT_FALSE(anyTileCovered(state, guard, desktop));
   // Over an empty cell: nothing to click there, nothing in the way.
   const WindowHandle w = cover({150, 240, 170, 260});
-  EXPECT_FALSE(anyTileCovered(state, desktop));
+  EXPECT_FALSE(anyTileCovered(state, guard, desktop));
   desktop.window(w)->rect = {680, 580, 700, 600};
-  EXPECT_TRUE(anyTileCovered(state, desktop));
+  EXPECT_TRUE(anyTileCovered(state, guard, desktop));
   // The test button's run is not checked.
-  state.clickGuard.kind = ClickGuard::kNone;
-  EXPECT_FALSE(anyTileCovered(state, desktop));
+  guard.kind = ClickGuard::kNone;
+  EXPECT_FALSE(anyTileCovered(state, guard, desktop));
 }
 
 TEST_F(RunClicks, AStartAsksForTheWindowAtAPointOnlyUnderAWindowAboveTheGame) {
@@ -165,12 +181,12 @@ TEST_F(RunClicks, AStartAsksForTheWindowAtAPointOnlyUnderAWindowAboveTheGame) {
   desktop.removeWindow(game);
   cover({0, 0, 1280, 1024});
   game = desktop.addWindow(testing::titledWindow("Vellomark", {100, 50, 900, 650}));
-  state.clickGuard.window = game;
-  EXPECT_FALSE(anyTileCovered(state, desktop));
+  guard.window = game;
+  EXPECT_FALSE(anyTileCovered(state, guard, desktop));
   EXPECT_EQ(desktop.pointLookups, 0);
   // Above it, over the bottom row only: the points there are asked for, and found covered.
   cover({100, 560, 900, 650});
-  EXPECT_TRUE(anyTileCovered(state, desktop));
+  EXPECT_TRUE(anyTileCovered(state, guard, desktop));
   EXPECT_LE(desktop.pointLookups, 2);
 }
 

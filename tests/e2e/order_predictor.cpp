@@ -78,13 +78,14 @@ int main() {
 
   autoplayer::testing::FakeDesktop desktop;
   // The monitors a run reads when it starts; the clicks are recorded only on them.
-  state.clickGuard.desk = desktop.monitors;
+  autoplayer::AutoPlayRun run;
+  run.guard.desk = desktop.monitors;
 
   // Each pair is two clicks; a board of 209 cells holds at most 104 pairs, so the bound only
   // guards against a tick that clicks without clearing its model.
   for (int tick = 0; tick <= TileBoard::kCells / 2; ++tick) {
     const std::size_t before = desktop.clicks().size();
-    if (autoplayer::eliminateOnePair(state, desktop.platform) !=
+    if (autoplayer::eliminateOnePair(state, run, desktop.platform) !=
         autoplayer::TickOutcome::kClickedPair)
       break;
     const std::vector<std::pair<int, int>> clicks = desktop.clicks();

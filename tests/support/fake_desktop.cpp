@@ -122,10 +122,12 @@ bool FakeDesktop::isOwnWindow(WindowHandle handle) {
   return w != nullptr && w->own;
 }
 
-void FakeDesktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
-  if (x < desk.left || x >= desk.right || y < desk.top || y >= desk.bottom) return;
+bool FakeDesktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
+  if (x < desk.left || x >= desk.right || y < desk.top || y >= desk.bottom) return false;
+  if (refuseInput) return false;
   events.push_back({DesktopEvent::kClick, x, y, space});
   if (onClick) onClick(x, y);
+  return true;
 }
 
 std::vector<std::pair<int, int>> FakeDesktop::clicks() const {

@@ -62,8 +62,9 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   ScreenRect screenRect() override { return screen; }
   ScreenRect virtualScreenRect(CoordinateSpace) override { return monitors; }
 
-  // Records the click when the point is on a monitor of `desk`, as the real mouse sends it.
-  void leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
+  // Records the click when the point is on a monitor of `desk` and input is not refused, as the
+  // real mouse sends it.
+  bool leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
   void sleep(int ms) override {
     events.push_back({DesktopEvent::kSleep, ms, 0});
     now += ms;
@@ -82,6 +83,7 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   int areaSnapshots = 0;
   int lookups = 0;       // findWindow calls
   int pointLookups = 0;  // windowAt calls
+  bool refuseInput = false;  // the system takes no click (a secure desktop in front)
   // Runs in each sleep: a window can come up in the pause between two clicks.
   std::function<void()> duringSleep;
   // Runs before each snapshot, whole or in part: a window can bring its picture up to date.

@@ -42,7 +42,7 @@ class VerifiedPlay : public ::testing::Test {
     game = std::make_unique<PlayedGame>(desktop, board, quirks);
     readGameBoard(state, desktop);
     desktop.windowRect(game->window, state.gameRect);
-    state.clickGuard = ClickGuard{ClickGuard::kGameWindow, game->window, desktop.monitors};
+    autoRun.guard = ClickGuard{ClickGuard::kGameWindow, game->window, desktop.monitors};
     run.emplace(state, periodMs, desktop.now);
   }
 
@@ -51,7 +51,7 @@ class VerifiedPlay : public ::testing::Test {
   VerifiedStep playFor(std::int64_t limitMs) {
     const std::int64_t end = desktop.now + limitMs;
     while (desktop.now < end) {
-      const VerifiedStep step = run->step(state, desktop.platform);
+      const VerifiedStep step = run->step(state, autoRun, desktop.platform);
       ++steps[step];
       if (step == VerifiedStep::kNothingLinkable || step == VerifiedStep::kLeftTheGame ||
           step == VerifiedStep::kCovered)
@@ -68,6 +68,7 @@ class VerifiedPlay : public ::testing::Test {
 
   FakeDesktop desktop;
   ProgramState state;
+  AutoPlayRun autoRun;
   std::unique_ptr<PlayedGame> game;
   std::optional<VerifiedRun> run;
   std::map<VerifiedStep, int> steps;
@@ -218,9 +219,7 @@ TEST_F(VerifiedPlay, AGameThatTakesNoClickIsNotCountedAsPlayedNorHammered) {
   playFor(5'000);
   EXPECT_EQ(game->count("remove "), 1);
   // The model keeps every tile the game still shows.
-  int tiles = 0;
-  for (int n = 1; n <= TileBoard::kCells; ++n) tiles += state.board.cell(n).typeId != 0;
-  EXPECT_EQ(tiles, 206);
+  EXPECT_EQ(state.board.tileCount(), 206);
   // A pair is tried a few times with growing waits, then the board read again: far fewer clicks
   // than one pair a period would make.
   EXPECT_GT(steps[VerifiedStep::kReread], 2);

@@ -353,7 +353,7 @@ TEST(Mouse, EachClickLandsOnItsExactPixelAndLeavesTheCursorThere) {
     const std::size_t ups = window.eventsOf(WM_LBUTTONUP).size();
     const int x = origin.x + t.x;
     const int y = origin.y + t.y;
-    desktop.leftClick(0, desktop.virtualScreenRect(0), x, y);
+    EXPECT_TRUE(desktop.leftClick(0, desktop.virtualScreenRect(0), x, y));
     ASSERT_TRUE(pumpUntil([&] { return window.eventsOf(WM_LBUTTONUP).size() > ups; }, 3000))
         << "no click arrived for " << t.x << "," << t.y;
     const auto downs = window.eventsOf(WM_LBUTTONDOWN);
@@ -381,14 +381,22 @@ TEST(Mouse, APointOffEveryMonitorIsNotClicked) {
   RecordingWindow window(options);
   pumpFor(100);
   Win32Desktop desktop;
-  desktop.leftClick(0, desktop.virtualScreenRect(0), right + 40, 380);
-  desktop.leftClick(0, desktop.virtualScreenRect(0), right,
-                    380);  // the right edge itself lies outside
+  SetCursorPos(right - 150, 350);
+  POINT before{};
+  GetCursorPos(&before);
+  EXPECT_FALSE(desktop.leftClick(0, desktop.virtualScreenRect(0), right + 40, 380));
+  // The right edge itself lies outside.
+  EXPECT_FALSE(desktop.leftClick(0, desktop.virtualScreenRect(0), right, 380));
   pumpFor(300);
   EXPECT_TRUE(window.eventsOf(WM_LBUTTONDOWN).empty());
   EXPECT_TRUE(window.eventsOf(WM_LBUTTONUP).empty());
+  // A click that is not sent leaves the cursor where it was.
+  POINT after{};
+  GetCursorPos(&after);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
   // The same window is clicked at a point inside the desktop.
-  desktop.leftClick(0, desktop.virtualScreenRect(0), right - 50, 380);
+  EXPECT_TRUE(desktop.leftClick(0, desktop.virtualScreenRect(0), right - 50, 380));
   EXPECT_TRUE(pumpUntil([&] { return !window.eventsOf(WM_LBUTTONUP).empty(); }, 3000));
 }
 

@@ -271,7 +271,7 @@ ControlWindowUnderTest::ControlWindowUnderTest(Options options) {
   window = std::make_unique<PanelWindow>(kControlWindowLayout, windowOptions);
   recorded.window = window.get();
   if (options.handled) {
-    handlers = std::make_unique<ControlWindowHandlers>(*state, platform, *window);
+    handlers = std::make_unique<ControlWindowHandlers>(*state, platform, *window, *planning);
     recorded.forward = handlers.get();
   }
   created = window->create(recorded);

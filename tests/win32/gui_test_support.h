@@ -136,6 +136,7 @@ struct ControlWindowUnderTest {
   Win32Desktop desktop;
   Platform platform = desktop.platform();
   std::unique_ptr<PanelWindow> window;
+  std::unique_ptr<Planning> planning = backgroundPlanning();
   std::unique_ptr<ControlWindowHandlers> handlers;
   bool created = false;
 };
