@@ -22,7 +22,10 @@ namespace {
 constexpr std::size_t kPipelineDepth = 2;
 // Tries of one pair, its first click included, before the board is read again instead.
 constexpr int kMaxTries = 3;
-// How often the game is looked at while waiting for a board on which nothing links to change.
+// How often the game's whole picture is taken while waiting for it to settle: often enough that
+// a read follows an animation's end closely, and no more often than a game draws.
+constexpr std::int64_t kSettleSampleMs = 10;
+// The same while waiting for a board on which nothing links to change.
 constexpr std::int64_t kWatchSampleMs = 40;
 // How soon after its clicks a pair is first looked at: sooner, no game has drawn an answer.
 constexpr std::int64_t kFirstLookMs = 3;
@@ -56,7 +59,10 @@ bool sameCells(const BitmapImage& a, const BitmapImage& b, const ProgramState& s
 }  // namespace
 
 VerifiedRun::VerifiedRun(const ProgramState& state, int periodMs, std::int64_t startMs)
-    : pace_(periodMs), lastClickMs_(startMs), settlingSinceMs_(startMs) {
+    : pace_(periodMs),
+      lastClickMs_(startMs),
+      settlingSinceMs_(startMs),
+      lastCaptureMs_(startMs - kWatchSampleMs) {
   // The read F4 made is the first picture: if the game shows the same board at the first step,
   // the two agree and play starts from that read at once.
   settling_.start(startMs, &state.screenImage);
@@ -75,19 +81,19 @@ VerifiedStep VerifiedRun::step(ProgramState& state, AutoPlayRun& run, Platform& 
 VerifiedStep VerifiedRun::settle(ProgramState& state, AutoPlayRun& run, Platform& platform,
                                  std::int64_t now) {
   const bool watching = phase_ == Phase::kWatching;
-  if (watching && now - lastCaptureMs_ < kWatchSampleMs) return VerifiedStep::kWaiting;
+  if (now - lastCaptureMs_ < (watching ? kWatchSampleMs : kSettleSampleMs))
+    return VerifiedStep::kWaiting;
   std::optional<BitmapImage> picture = lookAtGame(run.guard, platform.desktop);
   lastCaptureMs_ = now;
   if (!picture) return captureFailed();
   failedCaptures_ = 0;
   settling_.add(std::move(*picture), state, now);
-  // The first step only needs two pictures that agree, the one F4 read and this one; later reads
-  // wait out any animation the game was seen to draw. Before a stop, a board with tiles left is
-  // watched long enough for a game to rearrange it; an empty one has nothing to rearrange.
+  // A read waits out any animation the game was seen to draw (the first, from the read F4 made
+  // on: when the game still shows that, it is played at once). Before a stop, a board with tiles
+  // left is watched long enough for a game to rearrange it; an empty one has nothing to
+  // rearrange.
   const std::int64_t steadyFor =
-      watching     ? (state.board.tileCount() == 0 ? pace_.settleMs() : pace_.stuckQuietMs())
-      : firstLook_ ? 0
-                   : pace_.settleMs();
+      watching && state.board.tileCount() > 0 ? pace_.stuckQuietMs() : pace_.settleMs();
   switch (settling_.settled(state, now, steadyFor)) {
     case Settled::kNotYet:
       return VerifiedStep::kWaiting;
@@ -235,6 +241,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
 
 VerifiedRun::Looked VerifiedRun::lookAtPairsInFlight(ProgramState& state, const ClickGuard& guard,
                                                      Desktop& desktop, std::int64_t now) {
+  Looked looked = Looked::kWell;
   for (InFlight& flight : inFlight_.all()) {
     // Just clicked: the game cannot have shown anything yet, and a look would cost a capture.
     if (now - flight.lastClickMs < kFirstLookMs) continue;
@@ -242,22 +249,24 @@ VerifiedRun::Looked VerifiedRun::lookAtPairsInFlight(ProgramState& state, const 
         awaitsAnswer(flight.look) && !PairsInFlight::dueForRetry(flight, now, pace_);
     const std::optional<PairLook> seen =
         lookAtPair(state, guard, desktop, flight.pair, flight.look, untilSecondChanges);
-    if (!seen) return Looked::kNoPicture;
+    if (!seen) {
+      looked = Looked::kNoPicture;
+      break;
+    }
     failedCaptures_ = 0;
-    switch (inFlight_.record(flight, *seen, now, pace_, state.board)) {
-      case Answer::kWaiting:
-        break;
-      case Answer::kGone:
-        if (flight.tries == 1 && pairsTakenAtOnce_ != kNotAllTakenAtOnce) ++pairsTakenAtOnce_;
-        break;
-      case Answer::kReread:
-        // A tile falling into a cell clicked next would turn that click into another's.
-        if (*seen == PairLook::kMoved) oneAtATime_ = true;
-        return Looked::kReread;
+    const Answer answer = inFlight_.record(flight, *seen, now, pace_, state.board);
+    if (answer == Answer::kGone && flight.tries == 1 && pairsTakenAtOnce_ != kNotAllTakenAtOnce)
+      ++pairsTakenAtOnce_;
+    if (answer == Answer::kReread) {
+      // A tile falling into a cell clicked next would turn that click into another's.
+      if (*seen == PairLook::kMoved) oneAtATime_ = true;
+      looked = Looked::kReread;
+      break;
     }
   }
+  // The pairs seen gone are gone however the looks at the others went.
   inFlight_.forgetGone();
-  return Looked::kWell;
+  return looked;
 }
 
 VerifiedStep VerifiedRun::captureFailed() {

@@ -95,8 +95,8 @@ class VerifiedRun {
   std::vector<TilePoint> unread_;
   BoardSettling settling_;
   std::int64_t settlingSinceMs_;
-  std::int64_t lastCaptureMs_ = 0;
-  int failedCaptures_ = 0;  // in a row
+  std::int64_t lastCaptureMs_;  // of the game's whole picture
+  int failedCaptures_ = 0;      // in a row
   int tilesLeft_ = 0;
 };
 

@@ -21,23 +21,36 @@ class PlayedGame : public standin::EventLog {
   static constexpr int kLeft = 100;
   static constexpr int kTop = 50;
 
-  PlayedGame(FakeDesktop& desktop, const standin::Board& board, const standin::Quirks& quirks)
+  // Where the game shows: in a window titled "Vellomark" at kLeft, kTop, or untitled, filling
+  // the screen from its top-left corner (what a run on the whole screen sees).
+  enum class Shown { kInItsWindow, kOnTheWholeScreen };
+
+  PlayedGame(FakeDesktop& desktop, const standin::Board& board, const standin::Quirks& quirks,
+             Shown shown = Shown::kInItsWindow)
       : desktop_(desktop),
         session_(board, standin::PathArea::InsideOnly, *this, quirks),
         canvas_(standin::kWindowWidth, standin::kWindowHeight, 0) {
     session_.logStart();
     redraw();
-    window = desktop.addWindow(titledWindow(
-        "Vellomark", {kLeft, kTop, kLeft + standin::kWindowWidth, kTop + standin::kWindowHeight},
-        [this](int x, int y) -> std::uint32_t {
-          // The canvas holds 0x00RRGGBB; pictures here are 0x00BBGGRR.
-          const std::uint32_t c = canvas_.pixel(x, y);
-          return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-        }));
+    const PixelSource pixels = [this](int x, int y) -> std::uint32_t {
+      if (x >= canvas_.width() || y >= canvas_.height()) return 0;
+      // The canvas holds 0x00RRGGBB; pictures here are 0x00BBGGRR.
+      const std::uint32_t c = canvas_.pixel(x, y);
+      return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    };
+    const int left = shown == Shown::kInItsWindow ? kLeft : 0;
+    const int top = shown == Shown::kInItsWindow ? kTop : 0;
+    if (shown == Shown::kInItsWindow) {
+      window = desktop.addWindow(titledWindow(
+          "Vellomark", {kLeft, kTop, kLeft + standin::kWindowWidth, kTop + standin::kWindowHeight},
+          pixels));
+    } else {
+      desktop.screenPixels = pixels;
+    }
     desktop.beforeSnapshot = [this] { catchUp(); };
-    desktop.onClick = [this](int x, int y) {
+    desktop.onClick = [this, left, top](int x, int y) {
       catchUp();
-      if (session_.click(x, y, x - kLeft, y - kTop)) redraw();
+      if (session_.click(x, y, x - left, y - top)) redraw();
     };
   }
 

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "board/capture.h"
+#include "board/cell_geometry.h"
 #include "board_file.h"
+#include "support/board_text.h"
 #include "verify/played_game.h"
 
 namespace autoplayer {
@@ -45,6 +47,57 @@ class VerifiedPlay : public ::testing::Test {
     autoRun.guard = ClickGuard{ClickGuard::kGameWindow, game->window, desktop.monitors};
     run.emplace(state, periodMs, desktop.now);
   }
+  // The same with the game untitled at the screen's corner: the whole screen is read and played.
+  void startOnTheWholeScreen(const standin::Board& board, const standin::Quirks& quirks,
+                             int periodMs) {
+    periodMs_ = periodMs;
+    game =
+        std::make_unique<PlayedGame>(desktop, board, quirks, PlayedGame::Shown::kOnTheWholeScreen);
+    ASSERT_EQ(readGameBoard(state, desktop).kind, BoardRead::kWholeScreen);
+    state.gameRect = desktop.screenRect();
+    autoRun.guard = ClickGuard{ClickGuard::kWholeScreen, 0, desktop.monitors};
+    run.emplace(state, periodMs, desktop.now);
+  }
+
+  // From now on the picture of each of the game's `cells` is `look`, given each pixel's colour
+  // and the game's time, for as long as the game has a tile there.
+  void animate(const std::vector<TilePoint>& cells,
+               std::function<std::uint32_t(std::uint32_t, std::int64_t)> look) {
+    testing::FakeWindow* window = desktop.window(game->window);
+    const testing::PixelSource shown = window->pixels;
+    const WindowPoint first = cutCornerOf({1, 1}, state.boardOffset);
+    std::vector<bool> animated(TileBoard::kCells + 1, false);
+    for (const TilePoint cell : cells) animated[TileBoard::flatNumber(cell)] = true;
+    window->pixels = [=, this](int x, int y) {
+      const std::uint32_t colour = shown(x, y);
+      if (x < first.x || y < first.y) return colour;
+      // Cut areas lie on a regular grid, so the cell under a pixel is a division away.
+      const TilePoint cell{(x - first.x) / kCutPitchX + 1, (y - first.y) / kCutPitchY + 1};
+      const bool inCell = cell.x <= TileBoard::kColumns && cell.y <= TileBoard::kRows &&
+                          (x - first.x) % kCutPitchX < kTileWidth &&
+                          (y - first.y) % kCutPitchY < kTileHeight;
+      if (!inCell || !animated[TileBoard::flatNumber(cell)] ||
+          game->session().board().at({cell.x, cell.y}) == 0)
+        return colour;
+      return look(colour, desktop.now);
+    };
+  }
+  // The first cell holding a tile at the start.
+  TilePoint firstTile() const {
+    for (int n = 1; n <= TileBoard::kCells; ++n)
+      if (state.board.cell(n).typeId != 0) return TileBoard::pointOf(n);
+    return {};
+  }
+  // The game's log lines of presses on `cell`.
+  int pressesOn(TilePoint cell) const {
+    const std::string at = " cell " + std::to_string(cell.x) + " " + std::to_string(cell.y);
+    int presses = 0;
+    for (const std::string& line : game->log)
+      presses += (line.rfind("click ", 0) == 0 || line.rfind("ignore ", 0) == 0) &&
+                 line.size() >= at.size() &&
+                 line.compare(line.size() - at.size(), at.size(), at) == 0;
+    return presses;
+  }
 
   // Steps once per period (the clicks' pauses take their own time) until the run ends or
   // `limitMs` of the game's time have passed.
@@ -53,8 +106,8 @@ class VerifiedPlay : public ::testing::Test {
     while (desktop.now < end) {
       const VerifiedStep step = run->step(state, autoRun, desktop.platform);
       ++steps[step];
-      if (step == VerifiedStep::kNothingLinkable || step == VerifiedStep::kLeftTheGame ||
-          step == VerifiedStep::kCovered)
+      if (step != VerifiedStep::kClickedPair && step != VerifiedStep::kWaiting &&
+          step != VerifiedStep::kReread)
         return step;
       desktop.now += periodMs_;
     }
@@ -142,13 +195,12 @@ TEST_F(VerifiedPlay, ARearrangedBoardIsPlayedOn) {
   q.shuffleWhenStuck = true;
   q.seed = 5;
   start(fromFile("row_major_dead_end.txt"), q, 10);
-  const VerifiedStep end = playFor(120'000);
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
   EXPECT_GT(game->count("shuffle"), 0);
   EXPECT_GT(game->count("remove "), 3) << "nothing was played after the rearrangement";
   EXPECT_GT(steps[VerifiedStep::kReread], 0);
-  if (end == VerifiedStep::kNothingLinkable) {
-    EXPECT_FALSE(game->anyPairLinks());
-  }
+  EXPECT_FALSE(game->anyPairLinks()) << "stopped while pairs link in the game";
+  EXPECT_EQ(run->tilesLeft(), game->session().board().tileCount());
 }
 
 TEST_F(VerifiedPlay, AGameBusyForPartOfEachDrawingIsClickedBeforeTheDrawingEnds) {
@@ -255,6 +307,158 @@ TEST_F(VerifiedPlay, AWindowOverTheBoardEndsTheRunWithoutAClickOnIt) {
   const int clicked = clicks();
   EXPECT_EQ(playFor(1'000), VerifiedStep::kCovered);
   EXPECT_EQ(clicks(), clicked);
+}
+
+// ---- where the game is
+
+TEST_F(VerifiedPlay, AGameWhoseFrameMovesTheBoardIsPlayedWhereTheBoardIs) {
+  standin::Quirks q;
+  q.boardOffset = {9, 7};
+  start(generated(7), q, 1);
+  ASSERT_EQ(state.boardOffset, (BoardOffset{9, 7}));
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_LE(clicksPerPair(), 2.0);
+  for (const std::string& line : game->log) EXPECT_EQ(line.find("cell none"), std::string::npos);
+}
+
+TEST_F(VerifiedPlay, AGameOnTheWholeScreenIsPlayedFromItsCorner) {
+  startOnTheWholeScreen(generated(7), quirks(40, 9, 120, standin::SelectMark::Inside), 1);
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_LE(clicksPerPair(), 2.5);
+}
+
+// ---- the end of a board
+
+TEST_F(VerifiedPlay, AClearedBoardStopsAtOnce) {
+  start(generated(7), {}, 1);
+  std::optional<std::int64_t> clearedAt;
+  VerifiedStep step = VerifiedStep::kWaiting;
+  while (desktop.now < 60'000 && step != VerifiedStep::kNothingLinkable) {
+    step = run->step(state, autoRun, desktop.platform);
+    if (!clearedAt && game->session().cleared()) clearedAt = desktop.now;
+    desktop.now += periodMs_;
+  }
+  ASSERT_EQ(step, VerifiedStep::kNothingLinkable);
+  ASSERT_TRUE(clearedAt);
+  // Nothing is left to rearrange: two pictures that agree are enough.
+  EXPECT_LT(desktop.now - *clearedAt, 200);
+}
+
+TEST_F(VerifiedPlay, AStuckBoardIsWatchedLongEnoughForASlowRearrangementThenLeft) {
+  // The As cannot meet: the tiles round the first are of types of their own. The game never
+  // rearranges; a game that did could take a second and a half.
+  standin::Board board;
+  board.set({1, 1}, 1);
+  board.set({3, 1}, 1);
+  board.set({2, 1}, 2);
+  board.set({1, 2}, 3);
+  board.set({2, 2}, 4);
+  start(board, {}, 1);
+  const std::int64_t startMs = desktop.now;
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
+  EXPECT_GT(desktop.now - startMs, 1'500);
+  EXPECT_LT(desktop.now - startMs, 5'000);
+  EXPECT_EQ(run->tilesLeft(), 5);
+  EXPECT_EQ(clicks(), 0);
+}
+
+// ---- pictures that never hold still
+
+TEST_F(VerifiedPlay, AHintThatBlinksForEverDoesNotHoldThePlayUp) {
+  start(generated(7), quirks(0, 9, 0, standin::SelectMark::Inside), 1);
+  // The tile shows inverted for 150 ms, as itself for 150 ms, and so on.
+  animate({firstTile()}, [](std::uint32_t c, std::int64_t now) {
+    return (now / 150) % 2 == 0 ? c ^ 0xFFFFFF : c;
+  });
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared()) << game->session().board().tileCount() << " tiles left";
+}
+
+TEST_F(VerifiedPlay, ATileThatNeverShowsItselfIsNotClickedAndTheRestIsPlayed) {
+  start(generated(7), {}, 1);
+  const TilePoint pulsing = firstTile();
+  // Its picture is never its own: brightened by a changing amount every 50 ms.
+  animate({pulsing}, [](std::uint32_t c, std::int64_t now) {
+    return c ^ (0x101010u * static_cast<std::uint32_t>(1 + (now / 50) % 4));
+  });
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNeverSettles);
+  EXPECT_EQ(pressesOn(pulsing), 0);
+  EXPECT_GT(game->count("remove "), 80) << "the rest of the board was held up";
+}
+
+TEST_F(VerifiedPlay, ABoardThatNeverHoldsStillEndsTheRunInFiveSeconds) {
+  start(generated(7), {}, 1);
+  // Every cell's picture changes every 20 ms, as behind a video playing over the board.
+  std::vector<TilePoint> everyCell;
+  for (int n = 1; n <= TileBoard::kCells; ++n) everyCell.push_back(TileBoard::pointOf(n));
+  animate(everyCell, [](std::uint32_t c, std::int64_t now) {
+    return c ^ static_cast<std::uint32_t>(now / 20 % 7 + 1);
+  });
+  const std::int64_t startMs = desktop.now;
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNeverSettles);
+  EXPECT_GE(desktop.now - startMs, 5'000);
+  EXPECT_LT(desktop.now - startMs, 6'000);
+  EXPECT_EQ(clicks(), 0);
+}
+
+// ---- captures that fail, clicks the system does not take
+
+TEST_F(VerifiedPlay, ACaptureThatFailsNowAndThenNeitherEndsTheRunNorSlowsIt) {
+  start(generated(7), {}, 1);
+  int captures = 0;
+  const std::function<void()> catchUp = desktop.beforeSnapshot;
+  desktop.beforeSnapshot = [&] {
+    catchUp();
+    desktop.window(game->window)->snapshotFails = ++captures % 4 == 0;
+  };
+  const std::int64_t startMs = desktop.now;
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_EQ(steps[VerifiedStep::kNoPicture], 0);
+  // As many clicks as pairs, and no slower than the same game with no failure would be: a failed
+  // look is neither an answer the pace learns from nor a reason to click again.
+  EXPECT_LE(clicksPerPair(), 2.0);
+  EXPECT_LT(desktop.now - startMs, 104 * 2 * 30);
+}
+
+TEST_F(VerifiedPlay, ThreeFailedCapturesInARowEndTheRun) {
+  start(generated(7), quirks(0, 9, 0, standin::SelectMark::Inside), 1);
+  playFor(500);
+  const int removed = game->count("remove ");
+  ASSERT_GT(removed, 3);
+  desktop.window(game->window)->snapshotFails = true;
+  const int capturesBefore = desktop.snapshots + desktop.areaSnapshots;
+  const int clicksBefore = clicks();
+  VerifiedStep step = VerifiedStep::kWaiting;
+  for (int i = 0; i < 100 && step == VerifiedStep::kWaiting; ++i) {
+    step = run->step(state, autoRun, desktop.platform);
+    desktop.now += periodMs_;
+  }
+  EXPECT_EQ(step, VerifiedStep::kNoPicture);
+  EXPECT_EQ(desktop.snapshots + desktop.areaSnapshots - capturesBefore,
+            VerifiedRun::kMostFailedCaptures);
+  EXPECT_EQ(clicks(), clicksBefore) << "clicked without seeing the game";
+  // What could not be seen was not counted: every pair the model lost, the game removed.
+  EXPECT_LE(208 - state.board.tileCount(), 2 * game->count("remove "));
+}
+
+TEST_F(VerifiedPlay, AClickTheSystemRefusesEndsTheRunWithThePairStillOnTheModel) {
+  start(generated(7), {}, 10);
+  playFor(200);
+  desktop.refuseInput = true;
+  const int tiles = state.board.tileCount();
+  VerifiedStep step = VerifiedStep::kWaiting;
+  for (int i = 0; i < 200 && step != VerifiedStep::kRefused; ++i) {
+    step = run->step(state, autoRun, desktop.platform);
+    desktop.now += periodMs_;
+  }
+  EXPECT_EQ(step, VerifiedStep::kRefused);
+  // Pairs in flight before may still be seen gone; the one refused is not counted: every pair
+  // the model lost, the game removed.
+  EXPECT_GE(state.board.tileCount(), tiles - 4);
+  EXPECT_LE(208 - state.board.tileCount(), 2 * game->count("remove "));
 }
 
 }  // namespace
