@@ -406,6 +406,52 @@ TEST_F(Toggle, MovingTheGameDuringPlayStopsWithoutAClickLikeTheAutoStop) {
   EXPECT_EQ(handlers.run().guard.kind, ClickGuard::kNone);
 }
 
+TEST_F(Toggle, AMonitorGoneDuringPlayStopsBeforeAClickOffTheScreens) {
+  press();
+  tick();
+  ASSERT_EQ(desktop.clicks().size(), 2u);
+  // The display shrinks to a left part that holds the game's first columns only: (4, 1) and
+  // (2, 1), the next pair, are clicked at 222 and 160, the Cs of row 3 at 129 and 315.
+  desktop.monitors = {0, 0, 200, 1000};
+  handlers.displayChanged();
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 2u) << "clicked off the monitors";
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
+
+  // When it grows back, a fresh run plays the rest.
+  desktop.monitors = desktop.screen;
+  handlers.displayChanged();
+  press();
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 4u);
+}
+
+TEST_F(Toggle, F4StopsARunWhosePlanIsStillBeingMade) {
+  planning.held = true;
+  panel.check(control("选择框2"), true);
+  press();
+  ASSERT_EQ(panel.log, kStartLog);
+  ASSERT_EQ(planning.started, 1);
+  // Ticks while the plan is made click nothing: the order is the plan's, so none is guessed.
+  tick();
+  tick();
+  EXPECT_TRUE(desktop.clicks().empty());
+  EXPECT_NE(panel.timerPeriod(), 0);
+  // F4 stops at once and gives the plan up.
+  press();
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
+  EXPECT_EQ(planning.cancelled, 1);
+  EXPECT_FALSE(planning.busy());
+  tick();
+  EXPECT_TRUE(desktop.clicks().empty());
+
+  // A plan that comes while the run waits is played from the next tick.
+  press();
+  planning.finish();
+  tick();
+  EXPECT_EQ(desktop.clicks().size(), 2u);
+}
+
 // ---- windows over the game
 
 TEST_F(Toggle, AWindowOverATileAtTheStartStopsNothingAndStartsNothing) {
@@ -520,17 +566,25 @@ TEST_F(Checking, APairTheGameDoesNotShowGoneStaysInTheModel) {
   // The game's picture never changes, whatever is clicked.
   press();
   ASSERT_EQ(panel.log, kStartLog);
-  tick();
-  ASSERT_EQ(desktop.clicks().size(), 2u);
-  desktop.now += 1000;
-  tick();
-  EXPECT_EQ(state.board.typeAt(1, 1), 1) << "counted as removed without the picture showing it";
-  EXPECT_EQ(state.board.typeAt(5, 1), 1);
-  // It is clicked again, a limited number of times, and the run goes on.
-  tickFor(20'000);
-  EXPECT_NE(panel.timerPeriod(), 0);
-  EXPECT_GE(desktop.clicks().size(), 4u);
-  EXPECT_LE(desktop.clicks().size(), 2u * 20);
+  std::map<std::pair<int, int>, std::vector<std::int64_t>> clickedAt;  // per point, when
+  const std::int64_t start = desktop.now;
+  while (desktop.now < start + 20'000 && panel.timerPeriod() != 0) {
+    const std::size_t before = desktop.clicks().size();
+    tick();
+    for (std::size_t i = before; i < desktop.clicks().size(); ++i)
+      clickedAt[desktop.clicks()[i]].push_back(desktop.now);
+    ASSERT_EQ(state.board.tileCount(), 6) << "counted as removed without the picture showing it";
+    desktop.now += panel.timerPeriod();
+  }
+  EXPECT_NE(panel.timerPeriod(), 0) << "a run whose clicks the game ignores goes on";
+  // Each pair is clicked again, but never sooner than a period after its last click, and less
+  // and less often: no point is clicked more than a handful of times in the 20 periods.
+  ASSERT_EQ(clickedAt.count({129, 247}), 1u);
+  for (const auto& [point, times] : clickedAt) {
+    EXPECT_GE(times.size(), 2u) << point.first << "," << point.second << " never tried again";
+    EXPECT_LE(times.size(), 8u) << point.first << "," << point.second << " hammered";
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 1000);
+  }
 }
 
 TEST_F(Checking, StopsOnlyWhenTheSettledPictureHasNothingLinkingAndSaysWhatIsLeft) {
