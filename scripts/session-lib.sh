@@ -9,9 +9,11 @@
 #   start NAME EXE [ARGS...]        a Windows program in the background: NAME_pid, NAME.log
 #   stop_started                    stops everything started so far
 #   probe ARGS...                   control_window_probe, UTF-8 in and out, no carriage returns;
-#                                   started again when it fails
-#   wait_caption KIND MS            true once the caption is KIND's, false when MS pass first
-#   start_autoplayer                starts the auto-player and waits for its window
+#                                   started again when it did not run
+#   wait_caption KIND MS            0 once the caption is KIND's, 1 when MS pass first, 2 when
+#                                   the probe could not watch the whole time
+#   expect_no_caption KIND MS MSG   fails unless the caption was watched for MS ms without KIND
+#   start_autoplayer [ARGS...]      starts the auto-player and waits for its window
 #   click_control NAME              a real click on a control of the control window
 #   press_f4                        F4 from the keyboard, with a Wine window focused first
 #   start_game LOG [OPTIONS...]     the stand-in game logging to LOG: game_pid, game_xid
@@ -68,9 +70,23 @@ probe_once() {
   return "${PIPESTATUS[0]}"
 }
 
-# A probe that failed did not get to look (Wine could not start it, say), and what it printed is
-# not an answer: every command but the waits only reads or sets, so it is run again, twice at
-# most, and the failure is shown.
+# The probe's answers: 0 done, 3 a wait timed out, 4 no control window, 2 a bad command; any
+# other code means the probe itself did not run (Wine could not start it, say), and what it
+# printed is not an answer.
+probe_did_not_run() {
+  case $1 in 0 | 2 | 3 | 4) return 1 ;; esac
+}
+
+probe_failure() {
+  case $1 in
+    4) echo "no control window" ;;
+    2) echo "the probe refused the command" ;;
+    *) echo "the probe could not be run (code $1)" ;;
+  esac
+}
+
+# Every command but the waits only reads or sets, so a probe that did not run is run again, twice
+# at most, and the failure is shown; a probe that ran and failed is not asked again.
 probe() {
   local tries=3 code out
   while :; do
@@ -78,43 +94,82 @@ probe() {
     out=$(probe_once "$@") || code=$?
     [ "$code" -ne 0 ] || break
     tries=$((tries - 1))
-    if [ "$tries" -eq 0 ]; then
-      echo "probe $* ended with $code" >&2
+    if ! probe_did_not_run "$code" || [ "$tries" -eq 0 ]; then
+      echo "probe $*: $(probe_failure "$code")" >&2
       return "$code"
     fi
-    echo "probe $* ended with $code; started again" >&2
+    echo "probe $*: $(probe_failure "$code"); started again" >&2
   done
   printf '%s\n' "$out"
 }
 
-# probe_wait COMMAND [KIND] MS: one of the probe's waits. A probe that timed out answers 3; any
-# other failure means it did not get to look, so it is started again for the time left and the
-# failure is shown, never taken for "it did not happen".
+# probe_wait COMMAND [KIND] MS: one of the probe's waits. Answers 0 when it happened, 1 when the
+# probe watched for the whole time and it did not happen, 2 when nobody can say: no control
+# window, or a probe that did not run. A probe that did not run is started again for the time
+# left, so that what does happen is still seen; the time it lost was not watched, so a timeout
+# after it answers 2, never "it did not happen".
 probe_wait() {
   local args=("${@:1:$#-1}") ms=${!#}
   local now_us=${EPOCHREALTIME/./}
-  local end_us=$((now_us + ms * 1000)) code
+  local end_us=$((now_us + ms * 1000)) code watched_all=1
   while :; do
     code=0
     probe_once "${args[@]}" "$ms" >/dev/null || code=$?
     case $code in
       0) return 0 ;;
-      3) return 1 ;;
+      3) [ "$watched_all" -eq 1 ] && return 1
+         echo "probe ${args[*]}: not watched for the whole time" >&2
+         return 2 ;;
     esac
-    echo "probe ${args[*]} ended with $code before its time; started again" >&2
+    if ! probe_did_not_run "$code"; then
+      echo "probe ${args[*]}: $(probe_failure "$code")" >&2
+      return 2
+    fi
+    watched_all=0
+    echo "probe ${args[*]}: $(probe_failure "$code") before its time; started again" >&2
     now_us=${EPOCHREALTIME/./}
     ms=$(((end_us - now_us) / 1000))
-    [ "$ms" -gt 0 ] || return 1
+    if [ "$ms" -le 0 ]; then
+      echo "probe ${args[*]}: not watched for the whole time" >&2
+      return 2
+    fi
   done
 }
 
+# wait_caption KIND MS: the caption shows KIND within MS ms (0), did not (1), or nobody can say (2).
 wait_caption() {
   probe_wait wait-caption "$1" "$2"
 }
 
+# expect_no_caption KIND MS MESSAGE: fails with MESSAGE when the caption shows KIND within MS ms,
+# and also when the probe could not watch it for the whole time: a caption nobody looked at was
+# not shown to be absent.
+expect_no_caption() {
+  local code=0
+  wait_caption "$1" "$2" || code=$?
+  case $code in
+    0) fail "$3" ;;
+    2) fail "could not watch the caption for $2 ms, so cannot tell: $3" ;;
+  esac
+}
+
+# Tells "the program could not be started" (it ended before showing a window) from "it runs
+# but shows no control window".
 start_autoplayer() {
-  start autoplayer "$AUTOPLAYER_EXE"
-  probe_wait wait-window 30000 || fail "the control window did not appear"
+  start autoplayer "$AUTOPLAYER_EXE" "$@"
+  local waited=0 code
+  while [ "$waited" -lt 30 ]; do
+    code=0
+    probe_wait wait-window 1000 || code=$?
+    [ "$code" -eq 0 ] && return 0
+    if ! kill -0 "$autoplayer_pid" 2>/dev/null; then
+      code=0
+      wait "$autoplayer_pid" || code=$?
+      fail "the auto-player could not be started: it ended with code $code before showing a window; its output: $(tail -5 "$work_dir/autoplayer.log" 2>/dev/null)"
+    fi
+    waited=$((waited + 1))
+  done
+  fail "the auto-player is running but its control window did not appear within 30 s"
 }
 
 click_control() {

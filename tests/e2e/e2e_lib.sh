@@ -172,13 +172,15 @@ check_clicks() {
     }' "$GAME_LOG" || fail "some clicks missed their tiles (above)"
 }
 
-# check_aim [OFFSET_X OFFSET_Y]: every press the game logged, taken or ignored, is exactly on the
-# point aimed at for the cell it hit, (left + 31x - 2 + OFFSET_X, top + 34y + 163 + OFFSET_Y)
-# from the game window's last logged rectangle, and no press missed the board. Unlike
+# check_aim: every press the game logged, taken or ignored, is exactly on the point aimed at for
+# the cell it hit, (left + 31x - 2 + DX, top + 34y + 163 + DY) from the game window's last logged
+# rectangle, "DX DY" being $board_offset as for check_clicks, and no press missed the board. Unlike
 # check_clicks it lets a press land on a selected tile or an emptied cell, as a run that clicks a
 # pair again does.
 check_aim() {
-  awk -v dx="${1:-0}" -v dy="${2:-0}" '
+  local dx dy
+  read -r dx dy <<<"$board_offset"
+  awk -v dx="$dx" -v dy="$dy" '
     function problem(text) { print "  " text; bad = 1 }
     $1 == "window" { left = $2; top = $3; next }
     $1 == "click" || $1 == "ignore" {
@@ -198,12 +200,13 @@ presses_per_pair() {
 # clear_stray_selection: a late click of a stopped run may have left a tile selected; clicks it
 # away as a player would, so that the next run starts on a board with nothing selected.
 clear_stray_selection() {
-  local last_event left top
+  local last_event left top dx dy
   last_event=$(grep -E '^(select|deselect|remove) ' "$GAME_LOG" | tail -n 1)
   [ "${last_event%% *}" = select ] || return 0
   set -- $last_event
   read -r left top _ <<<"$(window_rect)"
-  xdotool mousemove $((left + 31 * $2 - 2)) $((top + 34 * $3 + 163)) click 1
+  read -r dx dy <<<"$board_offset"
+  xdotool mousemove $((left + 31 * $2 - 2 + dx)) $((top + 34 * $3 + 163 + dy)) click 1
   wait_for_log "^deselect $2 $3\$" 5 || fail "could not clear the stray selection"
 }
 

@@ -16,8 +16,8 @@ xdotool key F4
 sleep 2
 caption=$(probe caption)
 echo "caption after F4 on the minimised game: $caption"
-wait_caption started 100 && fail "auto-play started on a minimised game"
-wait_caption stopped 100 && fail "the caption reports a stop that did not happen"
+expect_no_caption started 100 "auto-play started on a minimised game"
+expect_no_caption stopped 100 "the caption reports a stop that did not happen"
 expect_eq "$(count_log '^click ')" 0 "clicks in the game"
 expect_eq "$(mouse_location)" "$pointer" "pointer after F4"
 expect_eq "$(probe enabled 编辑框2)" 1 "speed box after F4"

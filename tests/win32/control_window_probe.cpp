@@ -12,8 +12,10 @@
 //   control_window_probe set-text NAME TEXT    WM_SETTEXT, as a paste or a script would
 //   control_window_probe close                 WM_CLOSE
 //
-// The waits exit with kTimedOut when their time runs out and other failures with 2, so that a
-// script can tell "it did not happen" from "the probe did not get to look".
+// The waits exit with kTimedOut when their time runs out, and every command exits with
+// kNoWindow when there is no control window and 2 on a bad command, so that a script can tell
+// "it did not happen" from "there was nothing to look at" and from "the probe did not run" (any
+// other code: Wine could not start it, say).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -77,6 +79,7 @@ const char* captionOf(const std::string& kind) {
 }
 
 constexpr int kTimedOut = 3;
+constexpr int kNoWindow = 4;
 
 int fail(const char* message) {
   std::fprintf(stderr, "control_window_probe: %s\n", message);
@@ -104,7 +107,10 @@ int wmain(int argc, wchar_t** wideArgv) {
   }
 
   const HWND window = controlWindow();
-  if (window == nullptr) return fail("no control window");
+  if (window == nullptr) {
+    std::fprintf(stderr, "control_window_probe: no control window\n");
+    return kNoWindow;
+  }
 
   if (command == "caption") {
     print(textOf(window));
