@@ -164,7 +164,14 @@ void drawFace(Canvas& canvas, const PixelRect& area, int type, bool framed) {
   // The number plate, in the lower third, high enough for the digits however short the tile.
   const int plateBottom = area.top + h - std::max(s, h / 10);
   const int plateTop = std::min(area.top + h * 2 / 3, plateBottom - (5 * s + 2));
-  const PixelRect plate{area.left + w * 5 / 26, plateTop, area.left + w - w * 5 / 26, plateBottom};
+  PixelRect plate{area.left + w * 5 / 26, plateTop, area.left + w - w * 5 / 26, plateBottom};
+  // On a short tile the plate takes half its height; held to the digits' width it leaves
+  // the type's colours showing beside it.
+  if (h < kTileHeight * 4 / 5) {
+    const int margin = std::max(0, (plate.right - plate.left - smallDigitsWidth(type, s)) / 2 - s);
+    plate.left += margin;
+    plate.right -= margin;
+  }
   canvas.fillRect(plate, kPlate);
   const int digitsLeft = plate.left + (plate.right - plate.left - smallDigitsWidth(type, s)) / 2;
   drawSmallDigits(canvas, digitsLeft, plate.top + s, type, kInk, s);
