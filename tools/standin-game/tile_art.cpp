@@ -42,19 +42,28 @@ constexpr Rgb kFaceOutline = rgb(112, 100, 78);
 constexpr int kPatternKinds = 6;
 constexpr int kShapeKinds = 7;
 
-struct TileColours {
+// What sets a type's picture apart: three colours, a pattern and a shape.
+struct Motif {
   Rgb base;
   Rgb pattern;
   Rgb shape;
+  int patternKind;
+  int shapeKind;
 };
 
-TileColours coloursFor(int type) {
+// The standard 26 x 30 picture keeps the motifs it has always had, in which types twelve apart
+// share everything but the number and the grain. At other sizes, where a small tile's plate
+// takes much of it, types twelve apart also differ in pattern, and seventy-two apart in the
+// pattern's colour.
+Motif motifFor(int type, bool standardSize) {
   const int base = type % 12;
-  int pattern = (type * 7 + 5) % 12;
+  const int shift = standardSize ? 0 : type / 12;
+  int pattern = (type * 7 + 5 + 3 * shift) % 12;
   if (pattern == base) pattern = (pattern + 4) % 12;
-  int shape = (type * 5 + 2) % 12;
+  int shape = (type * 5 + 2 + shift) % 12;
   while (shape == base || shape == pattern) shape = (shape + 1) % 12;
-  return TileColours{kPalette[base], kPalette[pattern], kPalette[shape]};
+  return Motif{kPalette[base], kPalette[pattern], kPalette[shape], (type + shift) % kPatternKinds,
+               (type / kPatternKinds + type) % kShapeKinds};
 }
 
 // Whether the face pixel (x, y) shows the pattern colour instead of the base colour.
@@ -126,22 +135,24 @@ void drawFace(Canvas& canvas, const PixelRect& area, int type, bool framed) {
   const int w = area.right - area.left;
   const int h = area.bottom - area.top;
   const int s = std::max(1, std::min(w / kTileWidth, h / kTileHeight));
-  const TileColours colours = coloursFor(type);
-  const int patternKind = type % kPatternKinds;
-  const int shapeKind = (type / kPatternKinds + type) % kShapeKinds;
+  const Motif motif = motifFor(type, w == kTileWidth && h == kTileHeight);
+  const int patternKind = motif.patternKind;
+  const int shapeKind = motif.shapeKind;
 
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const Rgb face = grainAt(type, x / s, y / s)            ? kGrain
-                       : patternAt(patternKind, x / s, y / s) ? colours.pattern
-                                                              : colours.base;
+                       : patternAt(patternKind, x / s, y / s) ? motif.pattern
+                                                              : motif.base;
       canvas.setPixel(area.left + x, area.top + y, face);
     }
   }
-  if (framed) {
+  const bool small = h < kTileHeight * 4 / 5;
+  if (framed) strokeRect(canvas, area, s, kOutline);
+  // A small tile has no room for a bevel: its face is kept for the type's colours.
+  if (framed && !small) {
     const int l = area.left;
     const int t = area.top;
-    strokeRect(canvas, area, s, kOutline);
     canvas.fillRect(PixelRect{l + s, t + s, l + w - s, t + 2 * s}, kHighlight);
     canvas.fillRect(PixelRect{l + s, t + s, l + 2 * s, t + h - s}, kHighlight);
     canvas.fillRect(PixelRect{l + 2 * s, t + h - 2 * s, l + w - s, t + h - s}, kShadow);
@@ -157,23 +168,27 @@ void drawFace(Canvas& canvas, const PixelRect& area, int type, bool framed) {
       if (!shapeAt(shapeKind, dx, dy, r)) continue;
       const bool edge = !shapeAt(shapeKind, dx + s, dy, r) || !shapeAt(shapeKind, dx - s, dy, r) ||
                         !shapeAt(shapeKind, dx, dy + s, r) || !shapeAt(shapeKind, dx, dy - s, r);
-      canvas.setPixel(centreX + dx, centreY + dy, edge ? kOutline : colours.shape);
+      canvas.setPixel(centreX + dx, centreY + dy, edge ? kOutline : motif.shape);
     }
   }
 
   // The number plate, in the lower third, high enough for the digits however short the tile.
   const int plateBottom = area.top + h - std::max(s, h / 10);
   const int plateTop = std::min(area.top + h * 2 / 3, plateBottom - (5 * s + 2));
-  PixelRect plate{area.left + w * 5 / 26, plateTop, area.left + w - w * 5 / 26, plateBottom};
-  // On a short tile the plate takes half its height; held to the digits' width it leaves
-  // the type's colours showing beside it.
-  if (h < kTileHeight * 4 / 5) {
-    const int margin = std::max(0, (plate.right - plate.left - smallDigitsWidth(type, s)) / 2 - s);
-    plate.left += margin;
-    plate.right -= margin;
+  const PixelRect plate{area.left + w * 5 / 26, plateTop, area.left + w - w * 5 / 26, plateBottom};
+  const int digitsWidth = smallDigitsWidth(type, s);
+  const int digitsLeft = plate.left + (plate.right - plate.left - digitsWidth) / 2;
+  if (small) {
+    // On a short tile a plate would take half of it: the digits stand on the pattern instead,
+    // ringed in the plate's colour, so the type's colours show all round them.
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        drawSmallDigits(canvas, digitsLeft + dx, plate.top + s + dy, type, kPlate, s);
+      }
+    }
+  } else {
+    canvas.fillRect(plate, kPlate);
   }
-  canvas.fillRect(plate, kPlate);
-  const int digitsLeft = plate.left + (plate.right - plate.left - smallDigitsWidth(type, s)) / 2;
   drawSmallDigits(canvas, digitsLeft, plate.top + s, type, kInk, s);
 }
 
@@ -219,9 +234,12 @@ void drawRaised(Canvas& canvas, const PixelRect& area, int type, bool blank) {
                   kIvoryDim);
   canvas.fillRect(PixelRect{face.right - 2, face.top + 2, face.right - 1, face.bottom - 1},
                   kIvoryDim);
-  const int inset = 1 + lit + std::max(1, (face.right - face.left) / 12);
-  const PixelRect panel{face.left + inset, face.top + inset, face.right - inset - 1,
-                        face.bottom - inset - 1};
+  // A small face keeps as much of itself as it can for the panel.
+  // A small face is all panel, inside its outline; a larger one keeps an ivory margin.
+  const int faceWidth = face.right - face.left;
+  const int inset = faceWidth < 24 ? 1 : 1 + lit + faceWidth / 12;
+  const int far = faceWidth < 24 ? 1 : inset + 1;
+  const PixelRect panel{face.left + inset, face.top + inset, face.right - far, face.bottom - far};
   if (blank) {
     drawBlankFace(canvas, panel);
   } else {

@@ -1,6 +1,7 @@
 // The tile pictures: one distinct, busy picture per tile type at any tile size, made from the
-// type number alone, so every tile of a type is pixel for pixel the same wherever it is drawn.
-// At the standard 26 x 30 size, flat, they are the pictures the game has always drawn.
+// type number alone, so every tile of a type is pixel for pixel the same wherever it is drawn
+// (a raised tile but for the two corners beside its face, where what lies behind shows). At
+// the standard 26 x 30 size, flat, they are the pictures the game has always drawn.
 #pragma once
 
 #include "canvas.h"
