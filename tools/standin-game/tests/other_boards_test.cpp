@@ -206,7 +206,7 @@ TEST(OtherBoards, TimedLogAddsTimesAndChangesNoLine) {
   a.logStart();
   b.logStart();
   const std::pair<Millis, CellPos> presses[] = {{100, {1, 1}}, {110, {2, 1}}, {120, {3, 1}},
-                                                {150, {3, 1}}, {160, {4, 1}}, {170, {4, 1}}};
+                                                {150, {3, 1}}, {160, {3, 1}}, {170, {4, 1}}};
   for (const auto& [at, cell] : presses) {
     for (GameSession* game : {&a, &b}) {
       game->advance(at);
