@@ -229,13 +229,13 @@ TEST(OtherBoards, TimedLogAddsTimesAndChangesNoLine) {
   // The first removal: busy until 150. The fourth press (at 150) is dropped; the second pair
   // goes at 170 and leaves the board stuck, rearranged at 470, long after the busy time.
   EXPECT_EQ(after("remove 1 1 2 1 type 1"), "ready 150");
-  EXPECT_EQ(after("stuck 2"), "ready 470");
+  EXPECT_EQ(after("stuck 14"), "ready 470");
   int times = 0;
   for (const std::string& line : timed.lines) times += line.rfind("time ", 0) == 0;
   EXPECT_EQ(times, 6);
   EXPECT_EQ(Lines(timed.lines.end() - 8, timed.lines.end()),
             (Lines{"time 160", "click 91 197 cell 3 1", "select 3 1", "time 170",
-                   "click 122 197 cell 4 1", "remove 3 1 4 1 type 2", "stuck 2", "ready 470"}));
+                   "click 122 197 cell 4 1", "remove 3 1 4 1 type 2", "stuck 14", "ready 470"}));
 }
 
 }  // namespace
