@@ -38,8 +38,9 @@ bool readTileType(std::string_view word, int& type) {
 
 }  // namespace
 
-BoardParse parseBoardText(std::string_view text) {
+BoardParse parseBoardText(std::string_view text, int columns, int rows) {
   BoardParse result;
+  result.board = Board(columns, rows);
   int row = 0;
   int lineNumber = 0;
   size_t pos = 0;
@@ -52,17 +53,17 @@ BoardParse parseBoardText(std::string_view text) {
 
     const std::vector<std::string_view> words = splitWords(line);
     if (words.empty() || words.front().front() == '#') continue;
-    if (row == kRows) {
-      result.error = lineError(lineNumber, "more than " + std::to_string(kRows) + " rows");
+    if (row == rows) {
+      result.error = lineError(lineNumber, "more than " + std::to_string(rows) + " rows");
       return result;
     }
     ++row;
-    if (words.size() != kColumns) {
+    if (static_cast<int>(words.size()) != columns) {
       result.error = lineError(lineNumber, std::to_string(words.size()) + " numbers, expected " +
-                                               std::to_string(kColumns));
+                                               std::to_string(columns));
       return result;
     }
-    for (int x = 1; x <= kColumns; ++x) {
+    for (int x = 1; x <= columns; ++x) {
       int type = 0;
       if (!readTileType(words[x - 1], type)) {
         std::string what(1, '\'');
@@ -74,8 +75,8 @@ BoardParse parseBoardText(std::string_view text) {
       result.board.set(CellPos{x, row}, type);
     }
   }
-  if (row != kRows) {
-    result.error = std::to_string(row) + " rows, expected " + std::to_string(kRows);
+  if (row != rows) {
+    result.error = std::to_string(row) + " rows, expected " + std::to_string(rows);
     return result;
   }
   result.ok = true;
@@ -84,8 +85,8 @@ BoardParse parseBoardText(std::string_view text) {
 
 std::string formatBoardRows(const Board& board) {
   std::string text;
-  for (int y = 1; y <= kRows; ++y) {
-    for (int x = 1; x <= kColumns; ++x) {
+  for (int y = 1; y <= board.rows(); ++y) {
+    for (int x = 1; x <= board.columns(); ++x) {
       if (x > 1) text += ' ';
       text += std::to_string(board.at(CellPos{x, y}));
     }

@@ -1,4 +1,5 @@
-// Boards as text: 11 lines of 19 whitespace-separated integers, 0 for an empty cell.
+// Boards as text: one line per row of whitespace-separated integers, 0 for an empty cell; the
+// standard board has 11 lines of 19.
 #pragma once
 
 #include <string>
@@ -16,9 +17,10 @@ struct BoardParse {
 
 // Blank lines and lines starting with '#' are skipped. Every other line is one board row.
 // Tile types are 0..99; odd counts of a type are allowed (a board may hold a lone tile).
-BoardParse parseBoardText(std::string_view text);
+// The text must hold exactly `rows` such lines of `columns` numbers each.
+BoardParse parseBoardText(std::string_view text, int columns = kColumns, int rows = kRows);
 
-// The 11 rows, each 19 numbers separated by single spaces, each row ending in '\n'.
+// The rows, each its numbers separated by single spaces, each row ending in '\n'.
 std::string formatBoardRows(const Board& board);
 
 }  // namespace standin

@@ -1,8 +1,6 @@
 // Board generation by reverse play, checked by greedy forward play.
 #include "board_generator.h"
 
-#include <array>
-
 #include "random.h"
 
 namespace standin {
@@ -12,8 +10,8 @@ constexpr int kAttemptLimit = 2000;
 
 std::vector<CellPos> emptyCells(const Board& board) {
   std::vector<CellPos> cells;
-  for (int i = 0; i < kCellCount; ++i) {
-    if (board.isEmpty(cellAtIndex(i))) cells.push_back(cellAtIndex(i));
+  for (int i = 0; i < board.cellCount(); ++i) {
+    if (board.isEmpty(board.cellAt(i))) cells.push_back(board.cellAt(i));
   }
   return cells;
 }
@@ -22,22 +20,22 @@ std::vector<CellPos> emptyCells(const Board& board) {
 // leaves its group, and every pair fills two cells of one group, so each odd group keeps at
 // least one cell empty for good.
 int oddEmptyGroups(const Board& board) {
-  std::array<bool, kCellCount> seen{};
+  std::vector<bool> seen(board.cellCount());
   int oddGroups = 0;
   std::vector<CellPos> stack;
-  for (int i = 0; i < kCellCount; ++i) {
-    if (seen[i] || !board.isEmpty(cellAtIndex(i))) continue;
+  for (int i = 0; i < board.cellCount(); ++i) {
+    if (seen[i] || !board.isEmpty(board.cellAt(i))) continue;
     int size = 0;
     seen[i] = true;
-    stack.push_back(cellAtIndex(i));
+    stack.push_back(board.cellAt(i));
     while (!stack.empty()) {
       const CellPos p = stack.back();
       stack.pop_back();
       ++size;
       for (CellPos n : {CellPos{p.x + 1, p.y}, CellPos{p.x - 1, p.y}, CellPos{p.x, p.y + 1},
                         CellPos{p.x, p.y - 1}}) {
-        if (onBoard(n) && board.isEmpty(n) && !seen[rowMajorIndex(n)]) {
-          seen[rowMajorIndex(n)] = true;
+        if (board.contains(n) && board.isEmpty(n) && !seen[board.indexOf(n)]) {
+          seen[board.indexOf(n)] = true;
           stack.push_back(n);
         }
       }
@@ -68,9 +66,10 @@ bool placePair(Board& board, int type, int emptyAtEnd, Random& random) {
   return false;
 }
 
-std::optional<Board> layPairs(const std::vector<int>& pairTypes, Random& random) {
-  Board board;
-  const int emptyAtEnd = kCellCount - 2 * static_cast<int>(pairTypes.size());
+std::optional<Board> layPairs(const GeneratorSettings& settings, const std::vector<int>& pairTypes,
+                              Random& random) {
+  Board board(settings.columns, settings.rows);
+  const int emptyAtEnd = board.cellCount() - 2 * static_cast<int>(pairTypes.size());
   for (int type : pairTypes) {
     if (!placePair(board, type, emptyAtEnd, random)) return std::nullopt;
   }
@@ -81,13 +80,15 @@ std::optional<Board> layPairs(const std::vector<int>& pairTypes, Random& random)
 
 std::optional<Board> generateBoard(const GeneratorSettings& settings) {
   if (settings.types < 1 || settings.types > kMaxTileType) return std::nullopt;
-  if (settings.pairs < 0 || settings.pairs > kMaxPairs) return std::nullopt;
+  if (settings.pairs < 0 || settings.pairs > maxPairs(settings.columns, settings.rows)) {
+    return std::nullopt;
+  }
   Random random(settings.seed);
   for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
     std::vector<int> pairTypes;
     for (int i = 0; i < settings.pairs; ++i) pairTypes.push_back(i % settings.types + 1);
     random.shuffle(pairTypes);
-    std::optional<Board> board = layPairs(pairTypes, random);
+    std::optional<Board> board = layPairs(settings, pairTypes, random);
     if (!board) continue;
     Board played = *board;
     greedyPlay(played, PathArea::InsideOnly);
@@ -97,12 +98,11 @@ std::optional<Board> generateBoard(const GeneratorSettings& settings) {
 }
 
 std::optional<PairMove> firstLinkablePair(const Board& board, PathArea area) {
-  for (int i = 0; i < kCellCount; ++i) {
-    const CellPos first = cellAtIndex(i);
+  for (int i = 0; i < board.cellCount(); ++i) {
+    const CellPos first = board.cellAt(i);
     if (board.isEmpty(first)) continue;
-    for (int j = i + 1; j < kCellCount; ++j) {
-      const CellPos second = cellAtIndex(j);
-      if (tilesLink(board, first, second, area)) return PairMove{first, second};
+    if (const std::optional<CellPos> second = firstLinkedPartnerAfter(board, first, area)) {
+      return PairMove{first, *second};
     }
   }
   return std::nullopt;

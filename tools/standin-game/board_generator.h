@@ -10,12 +10,18 @@
 
 namespace standin {
 
-inline constexpr int kMaxPairs = kCellCount / 2;  // 104 pairs: all cells but one
+// The most pairs a board holds: every cell filled, or all but one when the count is odd.
+inline constexpr int maxPairs(int columns, int rows) {
+  return columns * rows / 2;
+}
+inline constexpr int kMaxPairs = maxPairs(kColumns, kRows);  // 104 pairs: all cells but one
 
 struct GeneratorSettings {
   std::uint64_t seed = 1;
   int types = 30;   // 1..99
-  int pairs = 104;  // 0..104
+  int pairs = 104;  // 0..maxPairs(columns, rows)
+  int columns = kColumns;
+  int rows = kRows;
 };
 
 struct PairMove {

@@ -2,6 +2,7 @@
 # this directory's CMakeLists.txt and tests/CMakeLists.txt, whichever comes first defines it.
 if(NOT TARGET standin_game_core)
   add_library(standin_game_core STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/background.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_generator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_session.cpp

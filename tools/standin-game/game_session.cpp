@@ -2,6 +2,7 @@
 #include "game_session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board_file.h"
 #include "board_generator.h"
@@ -15,6 +16,22 @@ std::string cellText(CellPos cell) {
   return std::to_string(cell.x) + " " + std::to_string(cell.y);
 }
 
+// A pitch or origin as given: whole numbers plain, others with up to three decimals.
+std::string numberText(double value) {
+  std::string text = std::to_string(std::lround(value * 1000) / 1000.0);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string layoutLine(const BoardLayout& layout) {
+  return "layout " + std::to_string(layout.columns) + " " + std::to_string(layout.rows) +
+         " pitch " + numberText(layout.pitchX) + " " + numberText(layout.pitchY) + " at " +
+         numberText(layout.left) + " " + numberText(layout.top) + " tile " +
+         std::to_string(layout.tileLeft) + " " + std::to_string(layout.tileTop) + " " +
+         std::to_string(layout.tileWidth) + " " + std::to_string(layout.tileHeight);
+}
+
 // The random source of the game's nth rearrangement (n = 1, 2, ...): a function of the seed
 // and n alone, so the same game with the same clicks rearranges the same way every run.
 Random rearrangementRandom(std::uint64_t seed, int n) {
@@ -24,8 +41,14 @@ Random rearrangementRandom(std::uint64_t seed, int n) {
 
 }  // namespace
 
-GameSession::GameSession(const Board& board, PathArea area, EventLog& log, const Quirks& quirks)
-    : board_(board), area_(area), log_(log), quirks_(quirks) {
+GameSession::GameSession(const Board& board, PathArea area, EventLog& log, const Quirks& quirks,
+                         const BoardLayout& layout, LogDetail detail)
+    : board_(board),
+      area_(area),
+      log_(log),
+      quirks_(quirks),
+      layout_(movedBy(layout, quirks.boardOffset)),
+      detail_(detail) {
   if (quirks_.shuffleWhenStuck && stuck()) shuffleAt_ = now_ + kShuffleDelayMs;
 }
 
@@ -40,6 +63,7 @@ void GameSession::logBoardRows() {
 }
 
 void GameSession::logStart() {
+  if (detail_ == LogDetail::Timed) log_.line(layoutLine(layout_));
   log_.line("board");
   logBoardRows();
   if (cleared()) log_.line("cleared");
@@ -51,7 +75,8 @@ bool GameSession::stuck() const {
 }
 
 bool GameSession::click(int screenX, int screenY, int windowX, int windowY) {
-  const std::optional<CellPos> hit = cellAtPoint(windowX, windowY, quirks_.boardOffset);
+  if (detail_ == LogDetail::Timed) log_.line("time " + std::to_string(now_));
+  const std::optional<CellPos> hit = cellUnder(layout_, windowX, windowY);
   const std::string where = std::to_string(screenX) + " " + std::to_string(screenY) + " cell " +
                             (hit ? cellText(*hit) : "none");
 
@@ -108,6 +133,16 @@ void GameSession::remove(CellPos first, CellPos second) {
     log_.line("stuck " + std::to_string(board_.tileCount()));
     if (quirks_.shuffleWhenStuck) shuffleAt_ = now_ + kShuffleDelayMs;
   }
+  if (detail_ == LogDetail::Timed && !cleared()) logReady();
+}
+
+// No press after a removal can do anything before the busy time is over, nor on a stuck board
+// before it is rearranged.
+void GameSession::logReady() {
+  Millis ready = now_;
+  if (busyUntil_) ready = std::max(ready, *busyUntil_);
+  if (shuffleAt_) ready = std::max(ready, *shuffleAt_);
+  log_.line("ready " + std::to_string(ready));
 }
 
 // A tile above a removed tile falls until it rests on a tile or on the bottom row, so the
@@ -116,14 +151,14 @@ void GameSession::remove(CellPos first, CellPos second) {
 // a board need not start settled. Falls are logged column by column from the left, in the
 // order they land, lowest first.
 void GameSession::fall(CellPos first, CellPos second) {
-  for (int x = 1; x <= kColumns; ++x) {
+  for (int x = 1; x <= board_.columns(); ++x) {
     int lowestRemoved = 0;
     for (CellPos removed : {first, second}) {
       if (removed.x == x) lowestRemoved = std::max(lowestRemoved, removed.y);
     }
     if (lowestRemoved == 0) continue;
     int landing = lowestRemoved;  // the lowest empty row with a tile or the floor below it
-    while (landing < kRows && board_.isEmpty(CellPos{x, landing + 1})) ++landing;
+    while (landing < board_.rows() && board_.isEmpty(CellPos{x, landing + 1})) ++landing;
     for (int y = lowestRemoved - 1; y >= 1; --y) {
       const CellPos from{x, y};
       if (board_.isEmpty(from)) continue;

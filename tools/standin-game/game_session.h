@@ -43,6 +43,12 @@ struct Quirks {
 
 inline constexpr Millis kShuffleDelayMs = 300;
 
+// What the log tells. Events: what the clicks did (the lines the auto-player's tests read).
+// Timed: also the board's layout at the start, the game's time of every press ("time T" before
+// its line) and, after each removal that leaves tiles, the earliest time the next press can
+// take effect ("ready T"), from which a run's floor is worked out.
+enum class LogDetail { Events, Timed };
+
 // A removed tile still being drawn.
 struct VanishingTile {
   CellPos cell;
@@ -63,10 +69,14 @@ struct VanishingTile {
 // front end feeds it the clock, so the rules run the same in tests without waiting.
 class GameSession {
  public:
-  GameSession(const Board& board, PathArea area, EventLog& log, const Quirks& quirks = {});
+  // `layout` says where the board's cells are; its columns and rows are the board's. The
+  // quirks' board offset moves it.
+  GameSession(const Board& board, PathArea area, EventLog& log, const Quirks& quirks = {},
+              const BoardLayout& layout = kStandardLayout, LogDetail detail = LogDetail::Events);
 
-  // Logs "board" and the 11 rows, then "cleared" if the board holds no tile at all, or
-  // "stuck T" when it is stuck and the quirks watch for that.
+  // Logs "board" and the board's rows, then "cleared" if the board holds no tile at all, or
+  // "stuck T" when it is stuck and the quirks watch for that. A timed log starts with
+  // "layout C R pitch PX PY at LEFT TOP tile DX DY W H".
   void logStart();
 
   // A left click at screen point (screenX, screenY), which is (windowX, windowY) relative
@@ -85,6 +95,8 @@ class GameSession {
   std::optional<CellPos> selection() const { return selection_; }
   bool cleared() const { return board_.tileCount() == 0; }
   const Quirks& quirks() const { return quirks_; }
+  // Where the cells are, the board offset included.
+  const BoardLayout& layout() const { return layout_; }
   Millis now() const { return now_; }
   // Removed tiles still drawn; their cells are empty on the board.
   const std::vector<VanishingTile>& vanishing() const { return vanishing_; }
@@ -98,11 +110,14 @@ class GameSession {
   bool watchesForStuck() const { return quirks_.shuffleWhenStuck || quirks_.gravity; }
   bool stuck() const;
   void logBoardRows();
+  void logReady();
 
   Board board_;
   PathArea area_;
   EventLog& log_;
   Quirks quirks_;
+  BoardLayout layout_;
+  LogDetail detail_;
   std::optional<CellPos> selection_;
   Millis now_ = 0;
   std::optional<Millis> busyUntil_;

@@ -23,6 +23,10 @@ inline constexpr int kBoardTop = 185;  // top edge of row 1's tile picture
 inline constexpr int kHitMarginLeft = 2;
 inline constexpr int kHitMarginTop = 2;
 
+// The pitches --pitch accepts, each way.
+inline constexpr double kMinPitch = 16;
+inline constexpr double kMaxPitch = 128;
+
 struct PixelRect {
   int left = 0;
   int top = 0;
@@ -55,8 +59,77 @@ inline constexpr int kMaxBoardDx = 20;
 inline constexpr int kMinBoardDy = -20;
 inline constexpr int kMaxBoardDy = 20;
 
-// Each of these takes the board's offset from its standard place; without one, the board is
-// where it always is.
+// Flat tiles are pictures with a gap of board around each; raised tiles stand edge to edge,
+// each with a lit edge and a shadow that falls on its neighbours.
+enum class TileStyle { Flat, Raised };
+
+// What a board looks like before it is placed: its size, pitch and tile style.
+struct BoardShape {
+  int columns = kColumns;
+  int rows = kRows;
+  double pitchX = kColumnPitch;  // may be fractional
+  double pitchY = kRowPitch;
+  TileStyle style = TileStyle::Flat;
+  bool operator==(const BoardShape&) const = default;
+};
+
+// Where a board's cells sit in its window, and the window's size. Cell k (0-based) of a row
+// spans window x round(left + k * pitchX) to round(left + (k + 1) * pitchX), exclusive: with a
+// fractional pitch neighbouring cells differ by a pixel. That span is the cell's hit area; the
+// tile picture lies at (tileLeft, tileTop) inside it, the same size in every cell, so every
+// tile of a type is drawn alike wherever it is.
+struct BoardLayout {
+  int columns = kColumns;
+  int rows = kRows;
+  double left = kBoardLeft - kHitMarginLeft;
+  double top = kBoardTop - kHitMarginTop;
+  double pitchX = kColumnPitch;
+  double pitchY = kRowPitch;
+  int tileLeft = kHitMarginLeft;
+  int tileTop = kHitMarginTop;
+  int tileWidth = kTileWidth;
+  int tileHeight = kTileHeight;
+  TileStyle style = TileStyle::Flat;
+  int windowWidth = kWindowWidth;
+  int windowHeight = kWindowHeight;
+  // A tool bar above the board and a status line below it, as the larger windows have.
+  bool bars = false;
+  bool operator==(const BoardLayout&) const = default;
+};
+
+// The standard board, where the auto-player's reader was first pointed.
+inline constexpr BoardLayout kStandardLayout{};
+
+// The standard layout for the standard shape; any other shape gets a window that holds the
+// board with a margin of at least a cell all round, a tool bar above it and a status line
+// below, and is never smaller than the standard window.
+BoardLayout layoutFor(const BoardShape& shape);
+
+// The layout with its board moved by the offset.
+BoardLayout movedBy(const BoardLayout& layout, BoardOffset offset);
+
+// Window x of the left edge of column `k + 1`'s cell area, k = 0..columns (k = columns: the
+// right edge of the last column); cellEdgeY likewise for rows.
+int cellEdgeX(const BoardLayout& layout, int k);
+int cellEdgeY(const BoardLayout& layout, int k);
+
+// The area whose clicks belong to the cell: from its edge to the next cell's edge.
+PixelRect hitArea(const BoardLayout& layout, CellPos cell);
+// The area that shows the cell's tile picture, or the background when empty.
+PixelRect pictureArea(const BoardLayout& layout, CellPos cell);
+// The cell whose hit area holds the window point, if any.
+std::optional<CellPos> cellUnder(const BoardLayout& layout, int windowX, int windowY);
+// The middle of the cell's picture: where a player aiming at a tile clicks.
+PixelPoint tileCentre(const BoardLayout& layout, CellPos cell);
+
+// The area the board's background covers: below the text (and the tool bar), above the status
+// line, the window's whole width.
+PixelRect backgroundArea(const BoardLayout& layout);
+// The tool bar and the status line of a layout with bars.
+PixelRect toolBarRect(const BoardLayout& layout);
+PixelRect statusLineRect(const BoardLayout& layout);
+
+// The standard layout, moved by an offset; without one, the board is where it always is.
 
 // The 26 x 30 area that shows the cell's tile picture, or the background when empty.
 PixelRect tileRect(CellPos cell, BoardOffset offset = {});

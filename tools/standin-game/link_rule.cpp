@@ -10,34 +10,33 @@
 namespace standin {
 namespace {
 
-constexpr int kPaddedColumns = kColumns + 2;
-constexpr int kPaddedRows = kRows + 2;
 constexpr int kMaxSegments = 3;
 
 constexpr std::array<CellPos, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
-int paddedIndex(CellPos p) {
-  return p.y * kPaddedColumns + p.x;
+int paddedIndex(const Board& board, CellPos p) {
+  return p.y * (board.columns() + 2) + p.x;
 }
 
-bool inPaddedGrid(CellPos p) {
-  return p.x >= 0 && p.x < kPaddedColumns && p.y >= 0 && p.y < kPaddedRows;
+bool inPaddedGrid(const Board& board, CellPos p) {
+  return p.x >= 0 && p.x <= board.columns() + 1 && p.y >= 0 && p.y <= board.rows() + 1;
 }
 
 // A cell a path may pass through: empty, and inside the area the rule allows.
 bool isPassable(const Board& board, CellPos p, PathArea area) {
-  if (!inPaddedGrid(p)) return false;
-  if (!onBoard(p)) return area == PathArea::AroundBoard;
+  if (!inPaddedGrid(board, p)) return false;
+  if (!board.contains(p)) return area == PathArea::AroundBoard;
   return board.isEmpty(p);
 }
 
 // Walks straight runs outward from `from`, segment by segment. Calls visit(cell) once for
-// every passable cell reached; stops early and answers true when `target` is met.
-template <typename Visit>
+// every passable cell reached, and blocked(cell) for the cell that ends a run (as often as a
+// run ends there); stops early and answers true when `target` is met.
+template <typename Visit, typename Blocked>
 bool walkSegments(const Board& board, CellPos from, const CellPos* target, PathArea area,
-                  Visit visit) {
-  std::array<bool, kPaddedColumns * kPaddedRows> reached{};
-  reached[paddedIndex(from)] = true;
+                  Visit visit, Blocked blocked) {
+  std::vector<bool> reached(static_cast<size_t>(board.columns() + 2) * (board.rows() + 2));
+  reached[paddedIndex(board, from)] = true;
   std::vector<CellPos> frontier{from};
   for (int segment = 1; segment <= kMaxSegments && !frontier.empty(); ++segment) {
     std::vector<CellPos> next;
@@ -46,10 +45,13 @@ bool walkSegments(const Board& board, CellPos from, const CellPos* target, PathA
         CellPos p{start.x + step.x, start.y + step.y};
         for (;; p = CellPos{p.x + step.x, p.y + step.y}) {
           if (target != nullptr && p == *target) return true;
-          if (!isPassable(board, p, area)) break;
+          if (!isPassable(board, p, area)) {
+            blocked(p);
+            break;
+          }
           // Keep walking over cells already reached: the run may go on to new ones.
-          if (!reached[paddedIndex(p)]) {
-            reached[paddedIndex(p)] = true;
+          if (!reached[paddedIndex(board, p)]) {
+            reached[paddedIndex(board, p)] = true;
             next.push_back(p);
             visit(p);
           }
@@ -65,25 +67,45 @@ bool walkSegments(const Board& board, CellPos from, const CellPos* target, PathA
 
 bool pathExists(const Board& board, CellPos from, CellPos to, PathArea area) {
   if (from == to) return false;
-  return walkSegments(board, from, &to, area, [](CellPos) {});
+  return walkSegments(
+      board, from, &to, area, [](CellPos) {}, [](CellPos) {});
 }
 
 bool tilesLink(const Board& board, CellPos a, CellPos b, PathArea area) {
-  if (!onBoard(a) || !onBoard(b) || a == b) return false;
+  if (!board.contains(a) || !board.contains(b) || a == b) return false;
   if (board.isEmpty(a) || board.at(a) != board.at(b)) return false;
   return pathExists(board, a, b, area);
 }
 
 std::vector<CellPos> reachableEmptyCells(const Board& board, CellPos from, PathArea area) {
-  std::array<bool, kCellCount> found{};
-  walkSegments(board, from, nullptr, area, [&](CellPos p) {
-    if (onBoard(p)) found[rowMajorIndex(p)] = true;
-  });
+  std::vector<bool> found(board.cellCount());
+  walkSegments(
+      board, from, nullptr, area,
+      [&](CellPos p) {
+        if (board.contains(p)) found[board.indexOf(p)] = true;
+      },
+      [](CellPos) {});
   std::vector<CellPos> cells;
-  for (int i = 0; i < kCellCount; ++i) {
-    if (found[i]) cells.push_back(cellAtIndex(i));
+  for (int i = 0; i < board.cellCount(); ++i) {
+    if (found[i]) cells.push_back(board.cellAt(i));
   }
   return cells;
+}
+
+// A path ends at the first occupied cell of a straight run, so the tiles a path joins to `from`
+// are exactly the cells that end the walk's runs.
+std::optional<CellPos> firstLinkedPartnerAfter(const Board& board, CellPos from, PathArea area) {
+  const int type = board.at(from);
+  std::optional<int> first;
+  walkSegments(
+      board, from, nullptr, area, [](CellPos) {},
+      [&](CellPos p) {
+        if (!board.contains(p) || board.at(p) != type) return;
+        const int index = board.indexOf(p);
+        if (index > board.indexOf(from) && (!first || index < *first)) first = index;
+      });
+  if (!first) return std::nullopt;
+  return board.cellAt(*first);
 }
 
 }  // namespace standin

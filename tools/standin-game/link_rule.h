@@ -1,6 +1,7 @@
 // The game's removal rule: two equal tiles go when a path with at most two turns joins them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board.h"
@@ -22,5 +23,8 @@ bool tilesLink(const Board& board, CellPos a, CellPos b, PathArea area);
 // Every empty board cell (other than `from`) that a path with at most two turns reaches
 // from `from`, in row-major order.
 std::vector<CellPos> reachableEmptyCells(const Board& board, CellPos from, PathArea area);
+
+// The first tile after the tile at `from` in row-major order that links with it, if any.
+std::optional<CellPos> firstLinkedPartnerAfter(const Board& board, CellPos from, PathArea area);
 
 }  // namespace standin

@@ -99,10 +99,13 @@ void reportError(const std::string& message) {
 }
 
 struct GameWindow {
+  explicit GameWindow(const BoardLayout& layout)
+      : canvas(layout.windowWidth, layout.windowHeight, kBoardBackground) {}
   std::unique_ptr<FileLog> log;
   std::unique_ptr<GameSession> game;
   SceneText text;
-  Canvas canvas{kWindowWidth, kWindowHeight, kBoardBackground};
+  SceneLook look;
+  Canvas canvas;
   HDC bufferDc = nullptr;
   HBITMAP buffer = nullptr;
   HGDIOBJ bufferDcOldBitmap = nullptr;
@@ -147,8 +150,8 @@ void logWindowRect(GameWindow& state, HWND window) {
 bool createBuffer(GameWindow& state) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = kWindowWidth;
-  info.bmiHeader.biHeight = -kWindowHeight;
+  info.bmiHeader.biWidth = state.canvas.width();
+  info.bmiHeader.biHeight = -state.canvas.height();
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -173,10 +176,11 @@ void destroyBuffer(GameWindow& state) {
 }
 
 void redraw(GameWindow& state, HWND window) {
-  drawScene(state.canvas, *state.game, state.text);
+  drawScene(state.canvas, *state.game, state.text, state.look);
   GdiFlush();  // GDI must be done with the section before its bits are written directly
-  std::memcpy(state.bufferBits, state.canvas.data(),
-              static_cast<size_t>(kWindowWidth) * kWindowHeight * sizeof(std::uint32_t));
+  std::memcpy(
+      state.bufferBits, state.canvas.data(),
+      static_cast<size_t>(state.canvas.width()) * state.canvas.height() * sizeof(std::uint32_t));
   InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -243,6 +247,14 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOVE:
       logWindowRect(*state, window);
       return 0;
+    case WM_GETMINMAXINFO: {
+      // By default a window may not grow past the screen; the window of a large board must
+      // keep its full size, whatever part of it the screen shows.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, state->canvas.width());
+      limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, state->canvas.height());
+      return 0;
+    }
     case WM_TIMER:
       if (wParam == kChangeTimer) catchUp(*state, window);
       return 0;
@@ -255,10 +267,23 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 std::string describeGame(const Options& options) {
-  if (!options.boardPath.empty()) return "BOARD FROM FILE";
+  const std::string board =
+      options.shape.columns == kColumns && options.shape.rows == kRows
+          ? ""
+          : "  " + std::to_string(options.shape.columns) + "X" + std::to_string(options.shape.rows);
+  if (!options.boardPath.empty()) return "BOARD FROM FILE" + board;
   return "SEED " + std::to_string(options.generator.seed) + "  TYPES " +
          std::to_string(options.generator.types) + "  PAIRS " +
-         std::to_string(options.generator.pairs);
+         std::to_string(options.generator.pairs) + board;
+}
+
+// The heading inside the window: the title in the pixel font's capitals.
+std::string headingFor(const Options& options) {
+  std::string heading = options.title;
+  for (char& c : heading) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return heading;
 }
 
 std::optional<Board> loadBoard(const Options& options) {
@@ -272,7 +297,7 @@ std::optional<Board> loadBoard(const Options& options) {
     reportError("cannot read board file " + options.boardPath);
     return std::nullopt;
   }
-  const BoardParse parse = parseBoardText(*text);
+  const BoardParse parse = parseBoardText(*text, options.shape.columns, options.shape.rows);
   if (!parse.ok) {
     reportError(options.boardPath + ": " + parse.error);
     return std::nullopt;
@@ -296,7 +321,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   const std::optional<Board> board = loadBoard(options);
   if (!board) return 2;
 
-  GameWindow state;
+  const BoardLayout layout = layoutFor(options.shape);
+  GameWindow state(layout);
   FILE* logFile = nullptr;
   if (!options.logPath.empty()) {
     logFile = _wfopen(widen(options.logPath).c_str(), L"wb");
@@ -307,8 +333,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   }
   state.log = std::make_unique<FileLog>(logFile);
   const PathArea area = options.aroundBoard ? PathArea::AroundBoard : PathArea::InsideOnly;
-  state.game = std::make_unique<GameSession>(*board, area, *state.log, options.quirks);
-  state.text = SceneText{describeGame(options), options.aroundBoard};
+  state.game = std::make_unique<GameSession>(*board, area, *state.log, options.quirks, layout,
+                                             LogDetail::Timed);
+  state.text = SceneText{describeGame(options), options.aroundBoard, headingFor(options)};
+  state.look = SceneLook{options.background, options.blankTile};
   state.game->logStart();
 
   if (!createBuffer(state)) {
@@ -330,11 +358,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     return 1;
   }
 
-  const wchar_t* title = options.untitled ? L"" : L"Vellomark";
-  HWND window = CreateWindowExW(0, kWindowClass, title,
+  const std::wstring title = options.untitled ? L"" : widen(options.title);
+  HWND window = CreateWindowExW(0, kWindowClass, title.c_str(),
                                 WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                options.windowX, options.windowY, kWindowWidth, kWindowHeight,
-                                nullptr, nullptr, instance, &state);
+                                options.windowX, options.windowY, layout.windowWidth,
+                                layout.windowHeight, nullptr, nullptr, instance, &state);
   if (window == nullptr) {
     reportError("cannot create the window");
     return 1;

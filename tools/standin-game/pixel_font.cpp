@@ -105,22 +105,26 @@ void drawText(Canvas& canvas, int left, int top, int scale, std::string_view tex
   }
 }
 
-int smallDigitsWidth(int number) {
+int smallDigitsWidth(int number, int scale) {
   const int digits = static_cast<int>(std::to_string(number).size());
-  return digits * 4 - 1;
+  return (digits * 4 - 1) * scale;
 }
 
-void drawSmallDigits(Canvas& canvas, int left, int top, int number, Rgb colour) {
+void drawSmallDigits(Canvas& canvas, int left, int top, int number, Rgb colour, int scale) {
   int penX = left;
   for (char c : std::to_string(number)) {
     if (c < '0' || c > '9') continue;
     const auto& rows = kSmallDigits[c - '0'];
     for (int row = 0; row < 5; ++row) {
       for (int column = 0; column < 3; ++column) {
-        if (rows[row] & (0x4 >> column)) canvas.setPixel(penX + column, top + row, colour);
+        if (rows[row] & (0x4 >> column)) {
+          const int x = penX + column * scale;
+          const int y = top + row * scale;
+          canvas.fillRect(PixelRect{x, y, x + scale, y + scale}, colour);
+        }
       }
     }
-    penX += 4;
+    penX += 4 * scale;
   }
 }
 

@@ -15,8 +15,8 @@ void drawText(Canvas& canvas, int left, int top, int scale, std::string_view tex
 // Width in pixels that drawText would use.
 int textWidth(std::string_view text, int scale);
 
-// 3 x 5 digit glyphs, one pixel per block, one pixel apart.
-void drawSmallDigits(Canvas& canvas, int left, int top, int number, Rgb colour);
-int smallDigitsWidth(int number);
+// 3 x 5 digit glyphs, each block `scale` pixels square, one block apart.
+void drawSmallDigits(Canvas& canvas, int left, int top, int number, Rgb colour, int scale = 1);
+int smallDigitsWidth(int number, int scale = 1);
 
 }  // namespace standin

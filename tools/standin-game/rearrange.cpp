@@ -40,8 +40,8 @@ std::optional<std::pair<size_t, size_t>> joinedCells(const Board& board,
 Board rearrangeTiles(const Board& board, PathArea area, Random& random, int randomTries) {
   std::vector<CellPos> cells;
   std::vector<int> types;
-  for (int i = 0; i < kCellCount; ++i) {
-    const CellPos cell = cellAtIndex(i);
+  for (int i = 0; i < board.cellCount(); ++i) {
+    const CellPos cell = board.cellAt(i);
     if (board.isEmpty(cell)) continue;
     cells.push_back(cell);
     types.push_back(board.at(cell));
