@@ -7,7 +7,9 @@
 #include <map>
 #include <string>
 
+#include "autoplay/click_output.h"
 #include "autoplay/pair_search.h"
+#include "board/board_layout.h"
 #include "board/capture.h"
 #include "link/link_test.h"
 
@@ -30,6 +32,41 @@ std::string cellText(TilePoint p) {
 
 std::string pairText(const TilePair& pair) {
   return cellText(pair.first) + " " + cellText(pair.second);
+}
+
+// "1,2": a screen point.
+std::string pointText(ScreenPoint p) {
+  std::string text = std::to_string(p.x);
+  text += ',';
+  text += std::to_string(p.y);
+  return text;
+}
+
+// "(1,1) (3,1) click 129,247 191,247": a pair and the screen points a run clicks it at.
+std::string pairWithClicks(const Inspection& inspection, const TilePair& pair) {
+  const auto at = [&](TilePoint p) {
+    return pointText(screenPointOf(inspection.clickFrame, p, inspection.offset));
+  };
+  return pairText(pair) + " click " + at(pair.first) + " " + at(pair.second);
+}
+
+// "31" or "37.5": a pitch, with the fraction only when it has one.
+std::string pitchText(double pitch) {
+  std::string text = std::to_string(roundToPixel(pitch * 100) / 100.0);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247": the board's size, the distance
+// from a cell to the next, and where its first cell is clicked.
+std::string gridLine(const Inspection& inspection) {
+  const BoardLayout& layout = kVellomarkLayout;
+  std::string line = "grid: " + std::to_string(layout.columns) + " x " +
+                     std::to_string(layout.rows) + " cells, pitch " + pitchText(layout.x.pitch) +
+                     " x " + pitchText(layout.y.pitch) + " px, first cell at ";
+  line += pointText(screenPointOf(inspection.clickFrame, {1, 1}, inspection.offset));
+  return line + "\n";
 }
 
 std::string sourceLine(const PictureSource& source) {
@@ -132,7 +169,10 @@ std::string playLines(const Inspection& inspection, bool listPairs) {
       out += "  " + pairText(pair) + " type " +
              std::to_string(inspection.board.at(pair.first).typeId) + "\n";
   }
-  out += "next pair: " + (findings.nextPair ? pairText(*findings.nextPair) : "none") + "\n";
+  out += "next pair: " +
+         (findings.nextPair ? pairWithClicks(inspection, *findings.nextPair) : "none") + "\n";
+  if (inspection.planner && inspection.planner->firstPair)
+    out += "planned pair: " + pairWithClicks(inspection, *inspection.planner->firstPair) + "\n";
   out += "row-major order: removes " + counted(findings.rowMajorPairs, "pair", "pairs") +
          ", leaves " + counted(findings.rowMajorTilesLeft, "tile", "tiles") + "\n";
   out += "planner: ";
@@ -149,7 +189,7 @@ std::string playLines(const Inspection& inspection, bool listPairs) {
 std::string text(const Inspection& inspection, bool full) {
   std::string out = sourceLine(inspection.source) + pictureLine(inspection);
   if (!inspection.hasPicture) return out;
-  out += offsetLine(inspection.offset);
+  out += offsetLine(inspection.offset) + gridLine(inspection);
   if (full) out += boardLines(inspection.board);
   return out + countLines(inspection.findings, full) + playLines(inspection, full);
 }

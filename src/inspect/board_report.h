@@ -29,8 +29,9 @@ struct PictureSource {
 
 // A clearing planner's answer about the board, for the report's planner line.
 struct PlannerVerdict {
-  std::string verdict;               // e.g. "cleared", "not clearable", "undecided"
-  std::optional<std::size_t> pairs;  // pairs in the plan it returned, if any
+  std::string verdict;                // e.g. "cleared", "not clearable", "undecided"
+  std::optional<std::size_t> pairs;   // pairs in the plan it returned, if any
+  std::optional<TilePair> firstPair;  // the plan's first pair, as a planned run clicks it first
 };
 
 // What the report says about a board, worked out once.
@@ -56,7 +57,10 @@ struct Inspection {
   int pictureWidth = 0;
   int pictureHeight = 0;
   BoardOffset offset;  // where the board was cut, from its standard place
-  TileBoard board;     // all empty without a picture
+  // The rectangle a run would click relative to: the game window's, the screen's for the whole
+  // screen, the picture's own for a file (its points are then picture pixels).
+  GameRect clickFrame;
+  TileBoard board;  // all empty without a picture
   BoardFindings findings;
   std::optional<PlannerVerdict> planner;  // nothing: no planner ran
 };

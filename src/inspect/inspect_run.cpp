@@ -64,6 +64,11 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
   inspection.pictureWidth = picture.width();
   inspection.pictureHeight = picture.height();
   inspection.offset = state->boardOffset;
+  inspection.clickFrame = inspection.source.kind == PictureSource::kWholeScreen
+                              ? desktop.screenRect()
+                          : inspection.source.kind == PictureSource::kFile
+                              ? GameRect{0, 0, picture.width(), picture.height()}
+                              : inspection.source.rect.value_or(GameRect{});
   inspection.board = state->board;
   inspection.findings = examineBoard(inspection.board);
   if (planner && inspection.findings.tiles > 0) inspection.planner = planner(inspection.board);

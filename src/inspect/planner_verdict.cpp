@@ -25,7 +25,9 @@ PlannerHook clearingPlanner(Clock& clock) {
     const ClearingPlan plan = planClearing(board, kDefaultPlanBudget, clock);
     // The plan's length is the most pairs any order removes where the search proved it, and the
     // longest order it found otherwise.
-    return PlannerVerdict{wordsFor(plan.verdict), plan.pairs.size()};
+    PlannerVerdict verdict{wordsFor(plan.verdict), plan.pairs.size(), std::nullopt};
+    if (!plan.pairs.empty()) verdict.firstPair = plan.pairs.front();
+    return verdict;
   };
 }
 

@@ -33,6 +33,7 @@ Inspection fixtureInspection() {
   Inspection inspection;
   inspection.source.kind = PictureSource::kWindow;
   inspection.source.rect = GameRect{100, 50, 900, 650};
+  inspection.clickFrame = GameRect{100, 50, 900, 650};
   inspection.hasPicture = true;
   inspection.pictureWidth = 800;
   inspection.pictureHeight = 600;
@@ -48,6 +49,7 @@ TEST(BoardReport, WholeTextForASmallBoard) {
       "source: window \"Vellomark\", left 100, top 50, right 900, bottom 650\n"
       "picture: 800 x 600\n"
       "offset: 0,0 (standard)\n"
+      "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247\n"
       "board: type numbers by row, 0 for an empty cell\n"
       " 1  0  1  0  2  0  0  5  5  5  0  0  0  0  0  0  0  0  0\n"
       " 3 12  3  0  2  0  0  0  0  0  0  0  0  0  0  0  0  0  0\n";
@@ -63,7 +65,7 @@ TEST(BoardReport, WholeTextForASmallBoard) {
       "  (8,1) (10,1) type 5\n"
       "  (9,1) (10,1) type 5\n"
       "  (1,2) (3,2) type 3\n"
-      "next pair: (1,1) (3,1)\n"
+      "next pair: (1,1) (3,1) click 129,247 191,247\n"
       "row-major order: removes 4 pairs, leaves 2 tiles\n"
       "planner: not run\n";
   EXPECT_EQ(reportText(fixtureInspection()), expected);
@@ -74,11 +76,12 @@ TEST(BoardReport, SummaryLeavesOutTheNumbersAndThePairList) {
             "source: window \"Vellomark\", left 100, top 50, right 900, bottom 650\n"
             "picture: 800 x 600\n"
             "offset: 0,0 (standard)\n"
+            "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247\n"
             "tiles: 10 in 209 cells, 199 empty\n"
             "types: 5\n"
             "odd types: 5 (3 tiles), 12 (1 tile)\n"
             "linkable pairs now: 6\n"
-            "next pair: (1,1) (3,1)\n"
+            "next pair: (1,1) (3,1) click 129,247 191,247\n"
             "row-major order: removes 4 pairs, leaves 2 tiles\n"
             "planner: not run\n");
 }
@@ -157,6 +160,47 @@ TEST(BoardReport, OffsetLineSaysWhereTheBoardWasCut) {
     EXPECT_NE(reportText(inspection).find(expected), std::string::npos) << reportText(inspection);
     EXPECT_NE(summaryText(inspection).find(expected), std::string::npos);
   }
+}
+
+TEST(BoardReport, ClickPointsFollowTheOffsetAndTheFrame) {
+  struct Case {
+    GameRect frame;
+    BoardOffset offset;
+    const char* grid;
+    const char* next;
+  };
+  // (1,1) is clicked at 31x - 2, 34y + 163 from the frame's corner, moved with the board; (3,1)
+  // two pitches right.
+  const Case cases[] = {
+      {{100, 50, 900, 650}, {9, 7}, "first cell at 138,254", "click 138,254 200,254"},
+      {{0, 0, 1280, 1024}, {-8, -11}, "first cell at 21,186", "click 21,186 83,186"},
+      {{-1600, -200, -800, 400}, {0, 0}, "first cell at -1571,-3", "click -1571,-3 -1509,-3"},
+  };
+  for (const Case& c : cases) {
+    Inspection inspection = fixtureInspection();
+    inspection.clickFrame = c.frame;
+    inspection.offset = c.offset;
+    const std::string text = reportText(inspection);
+    EXPECT_NE(text.find("\ngrid: 19 x 11 cells, pitch 31 x 35 px, " + std::string(c.grid) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nnext pair: (1,1) (3,1) " + std::string(c.next) + "\n"),
+              std::string::npos)
+        << text;
+  }
+}
+
+TEST(BoardReport, PlannedPairIsTheFirstOfThePlanWithItsClicks) {
+  Inspection inspection = fixtureInspection();
+  inspection.planner = PlannerVerdict{"cleared", 4, TilePair{{5, 1}, {5, 2}}};
+  const std::string text = reportText(inspection);
+  EXPECT_NE(text.find("\nnext pair: (1,1) (3,1) click 129,247 191,247\n"
+                      "planned pair: (5,1) (5,2) click 253,247 253,281\n"),
+            std::string::npos)
+      << text;
+  // A planner with no pair to give leaves the line out.
+  inspection.planner = PlannerVerdict{"not clearable", 0, std::nullopt};
+  EXPECT_EQ(reportText(inspection).find("planned pair:"), std::string::npos);
 }
 
 TEST(BoardReport, WithoutAPictureOnlyTheSourceAndWhy) {

@@ -113,7 +113,10 @@ TEST_F(InspectRun, ReadsTheGameWindowAndWritesAllThreeFiles) {
   EXPECT_EQ(files.files.size(), 3u);
   // The summary on the console: the facts without the numbers, and where the files went.
   EXPECT_TRUE(hasLine(outcome.output, "tiles: 4 in 209 cells, 205 empty")) << outcome.output;
-  EXPECT_TRUE(hasLine(outcome.output, "next pair: (2,1) (1,2)")) << outcome.output;
+  EXPECT_TRUE(hasLine(outcome.output, "next pair: (2,1) (1,2) click 160,247 129,281"))
+      << outcome.output;
+  EXPECT_TRUE(hasLine(report, "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247"))
+      << report;
   EXPECT_TRUE(hasLine(outcome.output, "wrote board.txt, board.bmp, snapshot.bmp in out"))
       << outcome.output;
   EXPECT_EQ(outcome.output.find("1 2 0 1"), std::string::npos);
@@ -132,6 +135,10 @@ TEST_F(InspectRun, FallsBackToTheWholeScreenWithoutATitledWindow) {
   EXPECT_EQ(firstLine(report), "source: whole screen, no window is titled \"Vellomark\"");
   EXPECT_TRUE(hasLine(report, "picture: 700 x 640")) << report;
   EXPECT_TRUE(hasLine(report, "1 2 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")) << report;
+  // Clicked from the screen's corner, as F4 would.
+  EXPECT_TRUE(hasLine(report, "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 29,197"))
+      << report;
+  EXPECT_TRUE(hasLine(report, "next pair: (2,1) (1,2) click 60,197 29,231")) << report;
   EXPECT_EQ(desktop.snapshots, 1);
   expectNoInput();
 }
