@@ -65,8 +65,19 @@ std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
-std::string withoutFirstLine(const std::string& text) {
-  return text.substr(text.find('\n') + 1);
+// The report without the lines that place the board on the screen: a saved capture's points are
+// picture pixels, a live one's screen pixels.
+std::string withoutScreenPoints(const std::string& text) {
+  std::string out;
+  std::size_t start = text.find('\n') + 1;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    if (line.starts_with("grid: ")) continue;
+    if (const std::size_t click = line.find(" click "); click != std::string::npos)
+      line.erase(click);
+    out += line + '\n';
+  }
+  return out;
 }
 
 bool hasLine(const std::string& text, const std::string& line) {
@@ -197,7 +208,7 @@ TEST_F(InspectRun, ASavedCaptureReadsAsTheScreenDid) {
   const std::string live = files.text("live/board.txt");
   const std::string replay = files.text("replay/board.txt");
   EXPECT_EQ(firstLine(replay), "source: file live/snapshot.bmp");
-  EXPECT_EQ(withoutFirstLine(replay), withoutFirstLine(live));
+  EXPECT_EQ(withoutScreenPoints(replay), withoutScreenPoints(live));
   EXPECT_TRUE(hasLine(replay, "odd types: 4 (1 tile)")) << replay;  // the lone "#"
   EXPECT_EQ(files.files["replay/board.bmp"], files.files["live/board.bmp"]);
   EXPECT_EQ(files.files["replay/snapshot.bmp"], files.files["live/snapshot.bmp"]);
@@ -230,7 +241,11 @@ TEST_F(InspectRun, FindsABoardMovedByTheFrameAndSaysWhere) {
 
   const InspectOutcome replay = run({"replay", "out/snapshot.bmp"});
   EXPECT_EQ(replay.exitStatus, kInspectBoardRead);
-  EXPECT_EQ(withoutFirstLine(files.text("replay/board.txt")), withoutFirstLine(report));
+  EXPECT_EQ(withoutScreenPoints(files.text("replay/board.txt")), withoutScreenPoints(report));
+  // The window's corner was at 100, 50; the picture's is its own origin.
+  EXPECT_TRUE(hasLine(report, "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 138,254"));
+  EXPECT_TRUE(hasLine(files.text("replay/board.txt"),
+                      "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 38,204"));
   EXPECT_EQ(files.files["replay/board.bmp"], files.files["out/board.bmp"]);
   expectNoInput();
 }
