@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "autoplay/click_output.h"
@@ -12,6 +13,21 @@
 
 namespace autoplayer {
 namespace {
+
+// How far from where the run left it the cursor may read and still count as not moved: an
+// absolute input point is sent in 65536ths of the desktop, and on a scaled display the cursor
+// is kept in physical pixels, so a point can read back a pixel off.
+constexpr int kCursorSlackPx = 2;
+
+// Whether the user moved the cursor since the run last placed it. A cursor that cannot be read
+// stops nothing by itself: the system then takes no input from us either, and the click's own
+// answer says so.
+bool userMovedTheMouse(const ClickGuard& guard, Mouse& mouse) {
+  if (!guard.cursor) return false;
+  const std::optional<ScreenPoint> now = mouse.cursorPosition(guard.space());
+  return now && (std::abs(now->x - guard.cursor->x) > kCursorSlackPx ||
+                 std::abs(now->y - guard.cursor->y) > kCursorSlackPx);
+}
 
 bool placementHolds(const ProgramState& state, const ClickGuard& guard, Desktop& desktop,
                     std::span<const TilePoint> cells) {
@@ -53,14 +69,18 @@ void pause(Platform& platform, const std::function<void()>& inPause) {
 
 }  // namespace
 
-ClickOutcome clickCells(const ProgramState& state, const ClickGuard& guard, Platform& platform,
+ClickOutcome clickCells(const ProgramState& state, ClickGuard& guard, Platform& platform,
                         std::span<const TilePoint> cells, const std::function<void()>& inPause) {
   if (!placementHolds(state, guard, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) pause(platform, inPause);
-    if (covered(guard, platform.desktop, screenPointOf(state, cells[i])))
-      return ClickOutcome::kCovered;
+    if (userMovedTheMouse(guard, platform.mouse)) return ClickOutcome::kMouseMoved;
+    const ScreenPoint point = screenPointOf(state, cells[i]);
+    if (covered(guard, platform.desktop, point)) return ClickOutcome::kCovered;
     if (!clickCell(state, guard, platform.mouse, cells[i])) return ClickOutcome::kRefused;
+    // The run's own move: the next click expects the cursor here. A run that is not watching
+    // the cursor (the test button's) goes on not watching it.
+    if (guard.kind != ClickGuard::kNone) guard.cursor = point;
   }
   return ClickOutcome::kClicked;
 }
