@@ -234,7 +234,8 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
   }
   guard.desk = platform_.desktop.virtualScreenRect(guard.space());
   // The mouse is the user's: where it rests now is where the first click expects it.
-  guard.cursor = platform_.mouse.cursorPosition(guard.space());
+  guard.cursor.startAt(platform_.mouse.cursorPosition(guard.space()),
+                       platform_.clock.milliseconds());
   // A start that does not happen keeps nothing of the run and says why in the caption, leaving
   // the speed controls usable.
   const auto refuse = [this](const char* caption) {

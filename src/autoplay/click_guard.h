@@ -2,8 +2,7 @@
 // the monitors its clicks may land on and where it left the cursor.
 #pragma once
 
-#include <optional>
-
+#include "autoplay/cursor_trail.h"
 #include "platform/desktop.h"
 
 namespace autoplayer {
@@ -20,12 +19,10 @@ struct ClickGuard {
   // All monitors, in the run's coordinate space, read when the run starts and again when the
   // display changes.
   ScreenRect desk;
-  // Where the cursor must be before the run's next click, in the run's coordinate space: where
-  // the user had it at F4 until the first click, then where the run's last click left it. A
-  // cursor found elsewhere was moved by the user, who is taking the mouse back. Nothing: not
-  // watched (the test button's run, or a cursor that could not be read at F4, until the first
-  // click).
-  std::optional<ScreenPoint> cursor;
+  // Where the run has left the cursor: where the user had it at F4, then its clicks' points. A
+  // cursor found elsewhere before a click was moved by the user, who is taking the mouse back.
+  // Not watched in the test button's run.
+  CursorTrail cursor;
 
   // The run's clicks, and gameRect, are in the game window's coordinate space when it is bound
   // to one, and in the program's own otherwise; so are its captures of the game.

@@ -1,11 +1,11 @@
 // The checks before a run's clicks. They use only what the run read when it started (gameRect,
-// the monitors) and one look at the window under each point, so that a click costs little more
-// than the click itself.
+// the monitors), one look at the window under each point and one at the cursor, so that a click
+// costs little more than the click itself.
 #include "autoplay/run_clicks.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "autoplay/click_output.h"
@@ -14,19 +14,13 @@
 namespace autoplayer {
 namespace {
 
-// How far from where the run left it the cursor may read and still count as not moved: an
-// absolute input point is sent in 65536ths of the desktop, and on a scaled display the cursor
-// is kept in physical pixels, so a point can read back a pixel off.
-constexpr int kCursorSlackPx = 2;
-
 // Whether the user moved the cursor since the run last placed it. A cursor that cannot be read
 // stops nothing by itself: the system then takes no input from us either, and the click's own
 // answer says so.
-bool userMovedTheMouse(const ClickGuard& guard, Mouse& mouse) {
-  if (!guard.cursor) return false;
-  const std::optional<ScreenPoint> now = mouse.cursorPosition(guard.space());
-  return now && (std::abs(now->x - guard.cursor->x) > kCursorSlackPx ||
-                 std::abs(now->y - guard.cursor->y) > kCursorSlackPx);
+bool userMovedTheMouse(const ClickGuard& guard, Platform& platform) {
+  if (!guard.cursor.watched()) return false;
+  const std::optional<ScreenPoint> now = platform.mouse.cursorPosition(guard.space());
+  return now && !guard.cursor.isWhereLeft(*now, platform.clock.milliseconds());
 }
 
 bool placementHolds(const ProgramState& state, const ClickGuard& guard, Desktop& desktop,
@@ -74,13 +68,12 @@ ClickOutcome clickCells(const ProgramState& state, ClickGuard& guard, Platform& 
   if (!placementHolds(state, guard, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) pause(platform, inPause);
-    if (userMovedTheMouse(guard, platform.mouse)) return ClickOutcome::kMouseMoved;
+    if (userMovedTheMouse(guard, platform)) return ClickOutcome::kMouseMoved;
     const ScreenPoint point = screenPointOf(state, cells[i]);
     if (covered(guard, platform.desktop, point)) return ClickOutcome::kCovered;
     if (!clickCell(state, guard, platform.mouse, cells[i])) return ClickOutcome::kRefused;
-    // The run's own move: the next click expects the cursor here. A run that is not watching
-    // the cursor (the test button's) goes on not watching it.
-    if (guard.kind != ClickGuard::kNone) guard.cursor = point;
+    // The run's own move: the next click expects the cursor here.
+    guard.cursor.leftAt(point, platform.clock.milliseconds());
   }
   return ClickOutcome::kClicked;
 }

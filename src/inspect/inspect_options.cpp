@@ -110,7 +110,7 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageLine() {
-  return "usage: autoplayer.exe [--hotkey F1..F12] | --inspect [DIR] [--from SNAPSHOT.bmp] | "
+  return "usage: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp] | --hotkey F1..F12 | "
          "--version | --help\n";
 }
 

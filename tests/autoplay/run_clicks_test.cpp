@@ -177,7 +177,7 @@ class UsersHand : public RunClicks, public ::testing::WithParamInterface<HandCas
 TEST_P(UsersHand, StopsTheClicksOnceTheCursorIsNotWhereTheRunLeftIt) {
   const HandCase& c = GetParam();
   desktop.cursor = {500, 400};
-  guard.cursor = desktop.cursor;  // where the user had it at F4
+  guard.cursor.startAt(desktop.cursor, desktop.now);  // where the user had it at F4
   if (c.before) desktop.cursor = *c.before;
   if (c.inPause) desktop.duringSleep = [&] { desktop.cursor = *c.inPause; };
   EXPECT_EQ(clickPair(), c.outcome);
@@ -200,18 +200,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {{129, 247}, {687, 587}}},
         HandCase{"ThreePixelsOff", {{500, 403}}, {}, ClickOutcome::kMouseMoved, {}},
         HandCase{
-            "ThreePixelsOffInThePause", {}, {{126, 247}}, ClickOutcome::kMouseMoved, {{129, 247}}}),
+            "ThreePixelsOffInThePause", {}, {{126, 247}}, ClickOutcome::kMouseMoved, {{129, 247}}},
+        // The system showing the cursor where the run had it a moment before (Wine can deliver
+        // the pointer's moves late) is the run's own doing.
+        HandCase{"BackWhereItWasAMomentAgo",
+                 {},
+                 {{500, 400}},
+                 ClickOutcome::kClicked,
+                 {{129, 247}, {687, 587}}}),
     [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.name); });
 
-TEST_F(RunClicks, TheRunsOwnClicksMoveWhereItExpectsTheCursor) {
-  guard.cursor = desktop.cursor;
+TEST_F(RunClicks, ThePlacesTheRunLeftTheCursorStayItsOwnForHalfASecond) {
+  guard.cursor.startAt(desktop.cursor, desktop.now);
   for (int pair = 0; pair < 3; ++pair) ASSERT_EQ(clickPair(), ClickOutcome::kClicked) << pair;
-  EXPECT_EQ(guard.cursor, (ScreenPoint{687, 587}));
   EXPECT_EQ(desktop.clicks().size(), 6u);
+  // Shown late, the first cell's point is still the run's own ...
+  desktop.now += CursorTrail::kLateMoveMs - 30;
+  desktop.cursor = {129, 247};
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  // ... and the place at the start of the run, once that is more than half a second old, is not.
+  desktop.now += 31;
+  desktop.cursor = {640, 512};
+  EXPECT_EQ(clickPair(), ClickOutcome::kMouseMoved);
+  EXPECT_EQ(desktop.clicks().size(), 8u);
 }
 
 TEST_F(RunClicks, ACursorThatCannotBeReadStopsNothingByItself) {
-  guard.cursor = ScreenPoint{500, 400};
+  guard.cursor.startAt(ScreenPoint{500, 400}, desktop.now);
   desktop.cursorUnreadable = true;
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
   // Once it can be read, the run knows where its last click left it.
@@ -223,6 +238,7 @@ TEST_F(RunClicks, ACursorThatCannotBeReadStopsNothingByItself) {
 
 TEST_F(RunClicks, ARunStartedWithoutACursorWatchesItFromItsFirstClick) {
   // F4 could not read the cursor: the first click is sent wherever it is.
+  guard.cursor.startAt(std::nullopt, desktop.now);
   desktop.cursor = {10, 10};
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
   desktop.cursor = {10, 10};
@@ -235,7 +251,7 @@ TEST_F(RunClicks, TheTestButtonsRunDoesNotWatchTheCursor) {
   desktop.duringSleep = [&] { desktop.cursor = {10, 10}; };
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
-  EXPECT_FALSE(guard.cursor.has_value());
+  EXPECT_FALSE(guard.cursor.watched());
 }
 
 TEST_F(RunClicks, AStartFindsEveryTileThatIsCovered) {

@@ -104,7 +104,7 @@ TEST(InspectOptions, AStartKeyOpensTheControlWindowWithIt) {
     ASSERT_EQ(command.kind, ParsedCommand::kControlWindow) << command.problem;
     EXPECT_EQ(command.startKey, FunctionKey{c.key});
   }
-  EXPECT_NE(usageLine().find("[--hotkey F1..F12]"), std::string::npos);
+  EXPECT_NE(usageLine().find("--hotkey F1..F12"), std::string::npos);
 }
 
 TEST(InspectOptions, AStartKeyThatIsNotF1ToF12IsRefusedAndSaysWhy) {
