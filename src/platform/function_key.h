@@ -14,7 +14,12 @@ struct FunctionKey {
 
   // VK_F1 to VK_F12 follow one another from 0x70.
   unsigned virtualKey() const { return 0x6F + static_cast<unsigned>(number); }
-  std::string name() const { return "F" + std::to_string(number); }
+  std::string name() const {
+    // Appended rather than "F" + ...: GCC 12 warns falsely (-Wrestrict) about the inserting
+    // concatenation.
+    std::string text(1, 'F');
+    return text += std::to_string(number);
+  }
   bool operator==(const FunctionKey&) const = default;
 };
 
