@@ -164,7 +164,7 @@ TEST_F(Handlers, AStartKeyAnotherProgramHoldsGivesWayToTheFirstFreeOfF6F7AndF8) 
       {6, {0x75, 0x76, 0x77}, {0x75, 0x76, 0x77}, 0, "F6已被其他程序占用，热键不可用", "F4"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("F" + std::to_string(c.chosen) + " chosen, " + std::to_string(c.held.size()) +
+    SCOPED_TRACE(FunctionKey{c.chosen}.name() + " chosen, " + std::to_string(c.held.size()) +
                  " keys held");
     FakeControlPanel fresh{kControlTable};
     fresh.keysHeldElsewhere = c.held;
