@@ -15,7 +15,8 @@
 #   expect_no_caption KIND MS MSG   fails unless the caption was watched for MS ms without KIND
 #   start_autoplayer [ARGS...]      starts the auto-player and waits for its window
 #   click_control NAME              a real click on a control of the control window
-#   press_f4                        F4 from the keyboard, with a Wine window focused first
+#   press_f4                        F4 from the keyboard, with a Wine window focused first (but
+#                                   the pointer left alone during a run)
 #   start_game LOG [OPTIONS...]     the stand-in game logging to LOG: game_pid, game_xid
 #   stamp_log LOG STAMPED           copies LOG's lines, as they come, to STAMPED with their time
 #   run_figures STAMPED F4_TIME     "FIRST_CLICK LAST_REMOVAL PAIRS WRONG STEADY_RATE CLICKS" of
@@ -180,8 +181,10 @@ click_control() {
 }
 
 # A real click on the instructions label gives a Wine window the keyboard focus, so F4 arrives.
+# During a run the pointer is left alone: a hand on the mouse stops the run by itself, and the
+# run's clicks have given the game, a Wine window, the focus.
 press_f4() {
-  click_control 标签2
+  wait_caption started 0 2>/dev/null || click_control 标签2
   xdotool key F4
 }
 

@@ -6,6 +6,17 @@
 namespace autoplayer {
 
 inline constexpr const char* kInitialCaption = "Vellomark 自动点击 - F4开始/停止";
+// The same, and the taken caption below, for a start key other than F4 (F4's are the constants).
+inline std::string initialCaption(const std::string& key) {
+  return "Vellomark 自动点击 - " + key + "开始/停止";
+}
+inline std::string hotkeyTakenCaption(const std::string& key) {
+  return key + "已被其他程序占用，热键不可用";
+}
+// The start key was taken by another program, and another key was free.
+inline std::string hotkeyFallbackCaption(const std::string& taken, const std::string& got) {
+  return taken + " 已被占用，请用 " + got + " 开始和停止";
+}
 inline constexpr const char* kStartedCaption = "已经开始自动点击";
 inline constexpr const char* kStoppedCaption = "已经停止自动点击";
 // A stop of a run whose planning proved that no order empties the board.
@@ -24,6 +35,8 @@ inline constexpr const char* kCoveredNotStartedCaption = "游戏窗口被遮住�
 inline constexpr const char* kCoveredStoppedCaption = "游戏窗口被遮住，已经停止自动点击";
 // The system took fewer input events than it was given: the game got no click, or half of one.
 inline constexpr const char* kRefusedStoppedCaption = "点击没有被系统接受，已经停止自动点击";
+// The user moved the mouse during a run: it is theirs again.
+inline constexpr const char* kMouseMovedStoppedCaption = "鼠标被移动，已经停止自动点击";
 // A run checked against the game's picture: the picture never held still long enough to read.
 inline constexpr const char* kNeverSettlesCaption = "游戏画面一直在变，已经停止自动点击";
 // The same: the game could not be captured, several times in a row.

@@ -17,15 +17,43 @@
 namespace autoplayer {
 namespace {
 
-constexpr unsigned kF4 = 0x73;  // the virtual-key code of F4
+// The instructions, with `key` where they name F4.
+std::string instructionsFor(const FunctionKey& key) {
+  std::string text = kControlTable[control("标签2")].text;
+  const std::string name = key.name();
+  for (std::size_t at = text.find("F4"); at != std::string::npos;
+       at = text.find("F4", at + name.size()))
+    text.replace(at, 2, name);
+  return text;
+}
 
 }  // namespace
 
 void ControlWindowHandlers::created() {
-  state_.hotkeyId = panel_.registerHotkey(kF4, control("标签1"));
-  // The caption is the only feedback the program gives, so a lost F4 must show there.
-  panel_.setCaption(state_.hotkeyId != 0 ? kInitialCaption : kHotkeyTakenCaption);
+  registerStartKey();
   warmUp();
+}
+
+void ControlWindowHandlers::registerStartKey() {
+  // A key another program holds would leave the user no way to start: the next free one of a
+  // few keys that programs seldom take stands in for it.
+  state_.hotkeyId = 0;
+  FunctionKey got = startKey_;
+  for (const FunctionKey key : startKeyCandidates(startKey_)) {
+    state_.hotkeyId = panel_.registerHotkey(key.virtualKey(), control("标签1"));
+    got = key;
+    if (state_.hotkeyId != 0) break;
+  }
+  // The caption is the only feedback the program gives, so a lost or replaced key must show
+  // there.
+  if (state_.hotkeyId == 0) {
+    panel_.setCaption(hotkeyTakenCaption(startKey_.name()));
+  } else if (got == startKey_) {
+    panel_.setCaption(initialCaption(got.name()));
+  } else {
+    panel_.setCaption(hotkeyFallbackCaption(startKey_.name(), got.name()));
+  }
+  if (state_.hotkeyId != 0 && got != kF4) panel_.setText(control("标签2"), instructionsFor(got));
 }
 
 void ControlWindowHandlers::warmUp() {
@@ -92,6 +120,9 @@ void ControlWindowHandlers::timerTick() {
     case TickOutcome::kRefused:
       stopRun(kRefusedStoppedCaption);
       break;
+    case TickOutcome::kMouseMoved:
+      stopRun(kMouseMovedStoppedCaption);
+      break;
   }
 }
 
@@ -126,6 +157,9 @@ void ControlWindowHandlers::onVerifiedStep(VerifiedStep step) {
       break;
     case VerifiedStep::kRefused:
       stopRun(kRefusedStoppedCaption);
+      break;
+    case VerifiedStep::kMouseMoved:
+      stopRun(kMouseMovedStoppedCaption);
       break;
   }
 }
@@ -199,6 +233,9 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
     guard = ClickGuard{ClickGuard::kWholeScreen};
   }
   guard.desk = platform_.desktop.virtualScreenRect(guard.space());
+  // The mouse is the user's: where it rests now is where the first click expects it.
+  guard.cursor.startAt(platform_.mouse.cursorPosition(guard.space()),
+                       platform_.clock.milliseconds());
   // A start that does not happen keeps nothing of the run and says why in the caption, leaving
   // the speed controls usable.
   const auto refuse = [this](const char* caption) {

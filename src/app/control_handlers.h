@@ -10,18 +10,25 @@
 #include "board/program_state.h"
 #include "platform/control_panel.h"
 #include "platform/desktop.h"
+#include "platform/function_key.h"
 #include "verify/verified_run.h"
 
 namespace autoplayer {
 
 class ControlWindowHandlers : public PanelEvents {
  public:
-  // `planning` plans the runs that the planning box asks to be planned.
+  // `planning` plans the runs that the planning box asks to be planned; `startKey` starts and
+  // stops them (F4 unless the user chose another).
   ControlWindowHandlers(ProgramState& state, Platform& platform, ControlPanel& panel,
-                        Planning& planning)
-      : state_(state), platform_(platform), panel_(panel), planning_(planning) {}
+                        Planning& planning, FunctionKey startKey = kF4)
+      : state_(state),
+        platform_(platform),
+        panel_(panel),
+        planning_(planning),
+        startKey_(startKey) {}
 
-  void created() override;                          // registers F4, pays the first capture's set-up
+  // Registers the start key (or the first free one after it), pays the first capture's set-up.
+  void created() override;
   void clicked(ControlId button) override;          // 按钮3, 按钮7, 按钮2, 按钮1
   void textChanged(ControlId edit) override;        // 编辑框2
   void positionChanged(ControlId slider) override;  // 滑块条1
@@ -40,6 +47,7 @@ class ControlWindowHandlers : public PanelEvents {
   void onSliderPositionChanged();
   void onFastButtonClicked();
   void onTestClicked();
+  void registerStartKey();
   void warmUp();
   // What follows a verified run's step: the host's half of a run checked against the picture.
   void onVerifiedStep(VerifiedStep step);
@@ -61,6 +69,7 @@ class ControlWindowHandlers : public PanelEvents {
   Platform& platform_;
   ControlPanel& panel_;
   Planning& planning_;
+  FunctionKey startKey_;
   AutoPlayRun run_;
   std::optional<VerifiedRun> verified_;  // a running run checked against the game's picture
 };

@@ -1,7 +1,8 @@
-// How a run keeps its clicks on the game: the kind of run F4 started, the window it is bound to
-// and the monitors its clicks may land on.
+// How a run keeps its clicks on the game: the kind of run F4 started, the window it is bound to,
+// the monitors its clicks may land on and where it left the cursor.
 #pragma once
 
+#include "autoplay/cursor_trail.h"
 #include "platform/desktop.h"
 
 namespace autoplayer {
@@ -18,6 +19,10 @@ struct ClickGuard {
   // All monitors, in the run's coordinate space, read when the run starts and again when the
   // display changes.
   ScreenRect desk;
+  // Where the run has left the cursor: where the user had it at F4, then its clicks' points. A
+  // cursor found elsewhere before a click was moved by the user, who is taking the mouse back.
+  // Not watched in the test button's run.
+  CursorTrail cursor;
 
   // The run's clicks, and gameRect, are in the game window's coordinate space when it is bound
   // to one, and in the program's own otherwise; so are its captures of the game.

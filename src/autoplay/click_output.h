@@ -9,12 +9,6 @@
 
 namespace autoplayer {
 
-struct ScreenPoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const ScreenPoint&) const = default;
-};
-
 inline constexpr int kPairPauseMs = 10;
 
 // The screen point of cell p's click point, for a window whose rectangle is gameRect and whose

@@ -21,6 +21,8 @@ TickOutcome eliminateOnePair(ProgramState& state, AutoPlayRun& run, Platform& pl
       return TickOutcome::kCovered;
     case ClickOutcome::kRefused:
       return TickOutcome::kRefused;
+    case ClickOutcome::kMouseMoved:
+      return TickOutcome::kMouseMoved;
   }
   state.board.at(pair->first).typeId = 0;
   state.board.at(pair->second).typeId = 0;

@@ -18,6 +18,8 @@ enum class TickOutcome {
   kCovered,          // a window lies over the game where the pair is: the pair was not clicked,
                      // or only its first tile, and it stays in the model
   kRefused,          // the system did not take a click: the pair stays in the model
+  kMouseMoved,       // the user moved the mouse: the pair was not clicked, or only its first
+                     // tile, and it stays in the model
 };
 
 TickOutcome eliminateOnePair(ProgramState& state, AutoPlayRun& run, Platform& platform);

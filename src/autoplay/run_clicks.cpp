@@ -1,10 +1,11 @@
 // The checks before a run's clicks. They use only what the run read when it started (gameRect,
-// the monitors) and one look at the window under each point, so that a click costs little more
-// than the click itself.
+// the monitors), one look at the window under each point and one at the cursor, so that a click
+// costs little more than the click itself.
 #include "autoplay/run_clicks.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "autoplay/click_output.h"
@@ -12,6 +13,15 @@
 
 namespace autoplayer {
 namespace {
+
+// Whether the user moved the cursor since the run last placed it. A cursor that cannot be read
+// stops nothing by itself: the system then takes no input from us either, and the click's own
+// answer says so.
+bool userMovedTheMouse(const ClickGuard& guard, Platform& platform) {
+  if (!guard.cursor.watched()) return false;
+  const std::optional<ScreenPoint> now = platform.mouse.cursorPosition(guard.space());
+  return now && !guard.cursor.isWhereLeft(*now, platform.clock.milliseconds());
+}
 
 bool placementHolds(const ProgramState& state, const ClickGuard& guard, Desktop& desktop,
                     std::span<const TilePoint> cells) {
@@ -53,14 +63,17 @@ void pause(Platform& platform, const std::function<void()>& inPause) {
 
 }  // namespace
 
-ClickOutcome clickCells(const ProgramState& state, const ClickGuard& guard, Platform& platform,
+ClickOutcome clickCells(const ProgramState& state, ClickGuard& guard, Platform& platform,
                         std::span<const TilePoint> cells, const std::function<void()>& inPause) {
   if (!placementHolds(state, guard, platform.desktop, cells)) return ClickOutcome::kLeftTheGame;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) pause(platform, inPause);
-    if (covered(guard, platform.desktop, screenPointOf(state, cells[i])))
-      return ClickOutcome::kCovered;
+    if (userMovedTheMouse(guard, platform)) return ClickOutcome::kMouseMoved;
+    const ScreenPoint point = screenPointOf(state, cells[i]);
+    if (covered(guard, platform.desktop, point)) return ClickOutcome::kCovered;
     if (!clickCell(state, guard, platform.mouse, cells[i])) return ClickOutcome::kRefused;
+    // The run's own move: the next click expects the cursor here.
+    guard.cursor.leftAt(point, platform.clock.milliseconds());
   }
   return ClickOutcome::kClicked;
 }

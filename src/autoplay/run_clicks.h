@@ -19,6 +19,8 @@ enum class ClickOutcome {
                  // one were not sent
   kRefused,      // the system took fewer input events than it was given (a secure desktop,
                  // input blocked): that click and every later one were not sent
+  kMouseMoved,   // the cursor was not where the run left it: the user moved the mouse, and that
+                 // click and every later one were not sent
 };
 
 // Clicks `cells` in order, kPairPauseMs apart, for a run on `state` as its guard allows:
@@ -27,11 +29,12 @@ enum class ClickOutcome {
 // - a whole-screen run never clicks a point on one of this program's own windows, nor off the
 //   monitors;
 // - the test button's run clicks wherever gameRect points.
-// The placement is checked before the first click, the window at each point right before its
-// own click, so that a window that comes up in the pause stops the second click. `inPause`, when
-// given, is done in each pause, which lasts kPairPauseMs all the same (longer only when
-// `inPause` takes longer).
-ClickOutcome clickCells(const ProgramState& state, const ClickGuard& guard, Platform& platform,
+// The placement is checked before the first click, the cursor and the window at each point right
+// before its own click, so that a hand on the mouse or a window that comes up in the pause stops
+// the second click. Each click sent moves the guard's cursor to its point. `inPause`, when given,
+// is done in each pause, which lasts kPairPauseMs all the same (longer only when `inPause` takes
+// longer).
+ClickOutcome clickCells(const ProgramState& state, ClickGuard& guard, Platform& platform,
                         std::span<const TilePoint> cells,
                         const std::function<void()>& inPause = {});
 

@@ -19,7 +19,7 @@ struct ProgramState {
   WindowHandle gameWindow = 0;   // the window found by the last capture
   GameRect gameRect;             // the game window's rectangle when auto-play last started
   BoardOffset boardOffset;       // where the board sits in the window: cuts and clicks follow it
-  std::int32_t hotkeyId = 0;     // F4's identifier, 0 if it could not be registered
+  std::int32_t hotkeyId = 0;     // the start key's identifier, 0 if none could be registered
 };
 
 std::unique_ptr<ProgramState> createProgramState();

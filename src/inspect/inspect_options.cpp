@@ -53,10 +53,20 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments) {
   bool inspect = false;
   bool fromGiven = false;
   InspectOptions options;
+  std::optional<FunctionKey> startKey;
   std::optional<std::string> value;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (matches(argument, "--inspect", value)) {
+    if (matches(argument, "--hotkey", value)) {
+      if (startKey) return bad("--hotkey is given twice");
+      if (!value) {
+        if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
+          return bad("--hotkey needs a key, F1 to F12");
+        value = arguments[++i];
+      }
+      startKey = parseFunctionKey(*value);
+      if (!startKey) return bad("--hotkey takes F1 to F12, not \"" + *value + "\"");
+    } else if (matches(argument, "--inspect", value)) {
       if (inspect) return bad("--inspect is given twice");
       inspect = true;
       if (!value && i + 1 < arguments.size() && !isOption(arguments[i + 1])) value = arguments[++i];
@@ -82,6 +92,15 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments) {
       return bad("unexpected argument " + argument);
     }
   }
+  if (startKey) {
+    // The start key is the control window's; inspect mode opens no window and takes no key.
+    if (inspect || fromGiven)
+      return bad("--hotkey opens the control window; it does not go with --inspect or --from");
+    ParsedCommand command;
+    command.kind = ParsedCommand::kControlWindow;
+    command.startKey = *startKey;
+    return command;
+  }
   if (!inspect) return bad("--inspect is missing");
 
   ParsedCommand command;
@@ -91,7 +110,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageLine() {
-  return "usage: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp] | --version | --help\n";
+  return "usage: autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp] | --hotkey F1..F12 | "
+         "--version | --help\n";
 }
 
 std::string versionLine(std::string_view version) {

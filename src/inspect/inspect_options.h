@@ -1,11 +1,13 @@
 // The command line: inspect mode (autoplayer.exe --inspect [DIR] [--from SNAPSHOT.bmp]), the
-// version and the usage.
+// control window with a start key of the user's (--hotkey F1..F12), the version and the usage.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/function_key.h"
 
 namespace autoplayer {
 
@@ -16,9 +18,10 @@ struct InspectOptions {
 };
 
 struct ParsedCommand {
-  enum Kind { kInspect, kHelp, kVersion, kBad } kind = kBad;
-  InspectOptions options;  // kInspect
-  std::string problem;     // kBad: what is wrong, for the user
+  enum Kind { kInspect, kHelp, kVersion, kBad, kControlWindow } kind = kBad;
+  InspectOptions options;      // kInspect
+  std::string problem;         // kBad: what is wrong, for the user
+  FunctionKey startKey = kF4;  // kControlWindow: the key that starts and stops a run
 };
 
 // Arguments without the program name, UTF-8.

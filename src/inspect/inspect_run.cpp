@@ -123,6 +123,10 @@ InspectOutcome runCommandLine(const std::vector<std::string>& arguments, std::st
     }
     case ParsedCommand::kBad:
       break;
+    case ParsedCommand::kControlWindow:
+      // The entry point opens the window for such a command line before it comes here; a
+      // caller that does not is told it is not inspect mode's.
+      return failure(kInspectUsage, "--hotkey is for the control window, not for inspect mode");
   }
   InspectOutcome outcome = failure(kInspectUsage, command.problem);
   outcome.errors += usageLine();

@@ -1,5 +1,6 @@
 // Program entry: with arguments, inspect mode, which reads the board once and exits (or prints
-// the version or the usage); without, the program state, the control window and its message loop.
+// the version or the usage); without, or with only a start key of the user's, the program state,
+// the control window and its message loop.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -9,6 +10,7 @@
 #include "app/control_handlers.h"
 #include "app/control_table.h"
 #include "board/program_state.h"
+#include "inspect/inspect_options.h"
 #include "inspect/inspect_run.h"
 #include "inspect/planner_verdict.h"
 #include "win32/command_line.h"
@@ -49,8 +51,13 @@ int inspectMode(const std::vector<std::string>& arguments) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   using namespace autoplayer;
-  if (const std::vector<std::string> arguments = win32::commandLineArguments(); !arguments.empty())
-    return inspectMode(arguments);
+  FunctionKey startKey = kF4;
+  if (const std::vector<std::string> arguments = win32::commandLineArguments();
+      !arguments.empty()) {
+    const ParsedCommand command = parseCommandLine(arguments);
+    if (command.kind != ParsedCommand::kControlWindow) return inspectMode(arguments);
+    startKey = command.startKey;
+  }
 
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -65,7 +72,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   options.iconResource = kIconResource;
   win32::PanelWindow window(kControlWindowLayout, options);
   const std::unique_ptr<Planning> planning = backgroundPlanning();
-  ControlWindowHandlers handlers(*state, platform, window, *planning);
+  ControlWindowHandlers handlers(*state, platform, window, *planning, startKey);
   // Without its window the program has nothing to show and nothing to run; it ends as it would
   // after closing.
   if (!window.create(handlers)) return 0;

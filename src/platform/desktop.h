@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct ScreenRect {
 // A window's outer rectangle in screen pixels, as GetWindowRect fills it; the game window's is
 // the program's gameRect.
 using GameRect = ScreenRect;
+
+// A point on the screen, in pixels of some coordinate space.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
 
 // Screen coordinates belong to a coordinate space, named by a window: on a scaled display a
 // window that is not aware of the scaling sees a scaled desktop, in which its rectangle, its own
@@ -84,6 +92,10 @@ class Mouse {
   // when the click was not sent whole: a point off the monitors, or fewer input events taken
   // by the system than given (a secure desktop, input blocked by another program).
   virtual bool leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) = 0;
+  // Where the cursor is now, in the given space: the same space as the points leftClick takes,
+  // so that a click's point reads back as where it left the cursor. Nothing when it cannot be
+  // read (another desktop in front, such as a secure one).
+  virtual std::optional<ScreenPoint> cursorPosition(CoordinateSpace space) = 0;
 };
 
 class Sleeper {

@@ -43,6 +43,8 @@ VerifiedStep stepAfter(ClickOutcome withheld) {
       return VerifiedStep::kCovered;
     case ClickOutcome::kRefused:
       return VerifiedStep::kRefused;
+    case ClickOutcome::kMouseMoved:
+      return VerifiedStep::kMouseMoved;
     case ClickOutcome::kClicked:
     case ClickOutcome::kLeftTheGame:
       break;

@@ -31,6 +31,7 @@ enum class VerifiedStep {
   kLeftTheGame,      // the game window moved, changed size or closed: nothing was clicked
   kCovered,          // a window lies over the game where the run was about to click
   kRefused,          // the system did not take a click: the pair is not counted as removed
+  kMouseMoved,       // the user moved the mouse: that click and every later one were not sent
 };
 
 class VerifiedRun {

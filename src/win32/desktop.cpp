@@ -237,6 +237,15 @@ bool Win32Desktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int 
   return SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
 
+std::optional<ScreenPoint> Win32Desktop::cursorPosition(CoordinateSpace space) {
+  // In the space the clicks are placed in, so that a click's point reads back as itself.
+  const ScopedCoordinateSpace scope(toHwnd(space));
+  POINT p{};
+  // Fails while another desktop has the input (a secure desktop in front).
+  if (!GetCursorPos(&p)) return std::nullopt;
+  return ScreenPoint{p.x, p.y};
+}
+
 void Win32Desktop::sleep(int milliseconds) {
   if (milliseconds > 0) Sleep(static_cast<DWORD>(milliseconds));
 }

@@ -21,6 +21,7 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
   ScreenRect virtualScreenRect(CoordinateSpace space) override;
 
   bool leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
+  std::optional<ScreenPoint> cursorPosition(CoordinateSpace space) override;
 
   void sleep(int milliseconds) override;
 

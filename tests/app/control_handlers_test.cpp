@@ -140,6 +140,68 @@ TEST_F(Handlers, CreationRegistersF4ForTheHotkeyLabelAndTheCaptionTellsWhenItIsT
   EXPECT_EQ(panel.caption(), kHotkeyTakenCaption);
 }
 
+TEST_F(Handlers, AStartKeyAnotherProgramHoldsGivesWayToTheFirstFreeOfF6F7AndF8) {
+  const std::string instructions = kControlTable[control("标签2")].text;
+  const struct {
+    int chosen;
+    std::set<unsigned> held;  // virtual keys: F4 0x73, F6 0x75, F7 0x76, F8 0x77, F9 0x78
+    std::vector<unsigned> tried;
+    std::int32_t id;
+    std::string caption;
+    const char* instructedKey;  // the key the instructions name
+  } cases[] = {
+      {4, {}, {0x73}, 33001, kInitialCaption, "F4"},
+      {4, {0x73}, {0x73, 0x75}, 33002, "F4 已被占用，请用 F6 开始和停止", "F6"},
+      {4,
+       {0x73, 0x75, 0x76},
+       {0x73, 0x75, 0x76, 0x77},
+       33004,
+       "F4 已被占用，请用 F8 开始和停止",
+       "F8"},
+      {4, {0x73, 0x75, 0x76, 0x77}, {0x73, 0x75, 0x76, 0x77}, 0, kHotkeyTakenCaption, "F4"},
+      {9, {}, {0x78}, 33001, "Vellomark 自动点击 - F9开始/停止", "F9"},
+      {9, {0x78}, {0x78, 0x75}, 33002, "F9 已被占用，请用 F6 开始和停止", "F6"},
+      {6, {0x75, 0x76, 0x77}, {0x75, 0x76, 0x77}, 0, "F6已被其他程序占用，热键不可用", "F4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FunctionKey{c.chosen}.name() + " chosen, " + std::to_string(c.held.size()) +
+                 " keys held");
+    FakeControlPanel fresh{kControlTable};
+    fresh.keysHeldElsewhere = c.held;
+    ProgramState freshState;
+    ControlWindowHandlers h{freshState, desktop.platform, fresh, planning, FunctionKey{c.chosen}};
+    h.created();
+    std::vector<std::string> tried;
+    for (const unsigned key : c.tried)
+      tried.push_back("key " + std::to_string(key) + " feedback 标签1");
+    EXPECT_EQ(fresh.hotkeyRegistrations, tried);
+    EXPECT_EQ(freshState.hotkeyId, c.id);
+    EXPECT_EQ(fresh.caption(), c.caption);
+    std::string expected = instructions;
+    for (std::size_t at = expected.find("F4"); at != std::string::npos;
+         at = expected.find("F4", at + 1))
+      expected.replace(at, 2, c.instructedKey);
+    EXPECT_EQ(fresh.text(control("标签2")), expected);
+  }
+}
+
+TEST_F(Handlers, TheKeyThatStandsInForATakenOneStartsAndStopsARun) {
+  panel.keysHeldElsewhere = {0x73};
+  handlers.created();
+  ASSERT_EQ(state.hotkeyId, 33002);
+  desktop.addWindow(
+      testing::titledWindow("Vellomark", {100, 50, 900, 650}, boardPixels(boardFromText({"AA"}))));
+  // F4's identifier was used up by the refused registration: nothing of ours answers to it.
+  panel.log.clear();
+  handlers.hotkeyFeedback(control("标签1"), 33001);
+  EXPECT_TRUE(panel.log.empty());
+  handlers.hotkeyFeedback(control("标签1"), 33002);
+  EXPECT_EQ(panel.log, kStartLog);
+  panel.log.clear();
+  handlers.hotkeyFeedback(control("标签1"), 33002);
+  EXPECT_TRUE(stoppedWith(panel.log, kStoppedCaption));
+}
+
 class Toggle : public Handlers {
  protected:
   void SetUp() override {
@@ -325,6 +387,75 @@ TEST_F(Toggle, ElevatedGameIsNotStarted) {
   EXPECT_EQ(panel.timerPeriod(), 0);
   for (ControlId c : {k编辑框1, k编辑框2, k滑块条1}) EXPECT_TRUE(panel.isEnabled(c));
 }
+
+// The mouse is the user's: a run F4 started, checked or not, on the game window or on the whole
+// screen, stops before its next click once the user has moved the cursor, and its own clicks
+// never stop it.
+struct MouseRunCase {
+  const char* name;
+  bool checked;
+  bool wholeScreen;
+};
+
+class UsersMouse : public Toggle, public ::testing::WithParamInterface<MouseRunCase> {
+ protected:
+  void SetUp() override {
+    Toggle::SetUp();
+    panel.check(control("选择框3"), GetParam().checked);
+    if (GetParam().wholeScreen) {
+      desktop.removeWindow(game);
+      desktop.screenPixels = boardPixels(shown);
+    }
+  }
+  // Ticks a period apart until the run stops, `most` ticks at most; the clicks sent meanwhile.
+  std::size_t tickUntilStopped(int most) {
+    const std::size_t before = desktop.clicks().size();
+    for (int i = 0; i < most && panel.timerPeriod() != 0; ++i) {
+      tick();
+      desktop.now += 1000;
+    }
+    return desktop.clicks().size() - before;
+  }
+};
+
+TEST_P(UsersMouse, AMoveAfterF4StopsTheRunBeforeItsFirstClick) {
+  desktop.cursor = {300, 20};
+  press();
+  ASSERT_EQ(panel.log, kStartLog);
+  desktop.cursor = {340, 60};
+  EXPECT_EQ(tickUntilStopped(20), 0u);
+  EXPECT_TRUE(stoppedWith(panel.log, kMouseMovedStoppedCaption));
+}
+
+TEST_P(UsersMouse, AMoveBetweenTheClicksOfAPairLetsNoFurtherClickOut) {
+  press();
+  bool moved = false;
+  desktop.onClick = [&](int, int) {
+    if (moved) return;
+    moved = true;
+    desktop.cursor = {300, 20};
+  };
+  EXPECT_EQ(tickUntilStopped(20), 1u);
+  EXPECT_TRUE(stoppedWith(panel.log, kMouseMovedStoppedCaption));
+  // The model keeps the pair: the run did not play it.
+  EXPECT_NE(state.board.typeAt(1, 1), 0);
+}
+
+TEST_P(UsersMouse, TheRunsOwnClicksNeverStopIt) {
+  press();
+  const std::size_t clicked = tickUntilStopped(20);
+  EXPECT_GE(clicked, 6u);
+  EXPECT_NE(panel.caption(), kMouseMovedStoppedCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, UsersMouse,
+                         ::testing::Values(MouseRunCase{"OnTheGameWindow", false, false},
+                                           MouseRunCase{"OnTheGameWindowChecked", true, false},
+                                           MouseRunCase{"OnTheWholeScreen", false, true},
+                                           MouseRunCase{"OnTheWholeScreenChecked", true, true}),
+                         [](const ::testing::TestParamInfo<MouseRunCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Row-major play takes the neighbouring As of row 2 and then nothing links; another order clears
 // the board.

@@ -1,9 +1,10 @@
-// A run's clicks: the pause between them, the placement guard, and never a click into a window
-// that lies over the game.
+// A run's clicks: the pause between them, the placement guard, never a click into a window that
+// lies over the game, and none once the user has moved the mouse.
 #include "autoplay/run_clicks.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,98 @@ TEST_F(RunClicks, TheTestButtonsRunClicksWhereverGameRectPoints) {
   cover({0, 0, 1280, 1024}, true);
   EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
   EXPECT_EQ(desktop.clicks().size(), 2u);
+}
+
+// The mouse is the user's: the cursor must be where the run left it before each click (at the
+// first, where it was when the run started), give or take two pixels.
+struct HandCase {
+  const char* name;
+  std::optional<ScreenPoint> before;   // where the user puts the cursor before the pair
+  std::optional<ScreenPoint> inPause;  // ... or between its two clicks
+  ClickOutcome outcome;
+  Clicks clicks;
+};
+
+class UsersHand : public RunClicks, public ::testing::WithParamInterface<HandCase> {};
+
+TEST_P(UsersHand, StopsTheClicksOnceTheCursorIsNotWhereTheRunLeftIt) {
+  const HandCase& c = GetParam();
+  desktop.cursor = {500, 400};
+  guard.cursor.startAt(desktop.cursor, desktop.now);  // where the user had it at F4
+  if (c.before) desktop.cursor = *c.before;
+  if (c.inPause) desktop.duringSleep = [&] { desktop.cursor = *c.inPause; };
+  EXPECT_EQ(clickPair(), c.outcome);
+  EXPECT_EQ(desktop.clicks(), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, UsersHand,
+    ::testing::Values(
+        HandCase{"LeftAlone", {}, {}, ClickOutcome::kClicked, {{129, 247}, {687, 587}}},
+        HandCase{"MovedBeforeTheFirstClick", {{700, 20}}, {}, ClickOutcome::kMouseMoved, {}},
+        HandCase{"MovedInThePause", {}, {{700, 20}}, ClickOutcome::kMouseMoved, {{129, 247}}},
+        // Where the second click is about to go is still not where the run left the cursor.
+        HandCase{
+            "MovedOntoTheNextPoint", {}, {{687, 587}}, ClickOutcome::kMouseMoved, {{129, 247}}},
+        HandCase{"TwoPixelsOff",
+                 {{502, 398}},
+                 {{131, 245}},
+                 ClickOutcome::kClicked,
+                 {{129, 247}, {687, 587}}},
+        HandCase{"ThreePixelsOff", {{500, 403}}, {}, ClickOutcome::kMouseMoved, {}},
+        HandCase{
+            "ThreePixelsOffInThePause", {}, {{126, 247}}, ClickOutcome::kMouseMoved, {{129, 247}}},
+        // The system showing the cursor where the run had it a moment before (Wine can deliver
+        // the pointer's moves late) is the run's own doing.
+        HandCase{"BackWhereItWasAMomentAgo",
+                 {},
+                 {{500, 400}},
+                 ClickOutcome::kClicked,
+                 {{129, 247}, {687, 587}}}),
+    [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RunClicks, ThePlacesTheRunLeftTheCursorStayItsOwnForHalfASecond) {
+  guard.cursor.startAt(desktop.cursor, desktop.now);
+  for (int pair = 0; pair < 3; ++pair) ASSERT_EQ(clickPair(), ClickOutcome::kClicked) << pair;
+  EXPECT_EQ(desktop.clicks().size(), 6u);
+  // Shown late, the first cell's point is still the run's own ...
+  desktop.now += CursorTrail::kLateMoveMs - 30;
+  desktop.cursor = {129, 247};
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  // ... and the place at the start of the run, once that is more than half a second old, is not.
+  desktop.now += 31;
+  desktop.cursor = {640, 512};
+  EXPECT_EQ(clickPair(), ClickOutcome::kMouseMoved);
+  EXPECT_EQ(desktop.clicks().size(), 8u);
+}
+
+TEST_F(RunClicks, ACursorThatCannotBeReadStopsNothingByItself) {
+  guard.cursor.startAt(ScreenPoint{500, 400}, desktop.now);
+  desktop.cursorUnreadable = true;
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  // Once it can be read, the run knows where its last click left it.
+  desktop.cursorUnreadable = false;
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  desktop.cursor = {10, 10};
+  EXPECT_EQ(clickPair(), ClickOutcome::kMouseMoved);
+}
+
+TEST_F(RunClicks, ARunStartedWithoutACursorWatchesItFromItsFirstClick) {
+  // F4 could not read the cursor: the first click is sent wherever it is.
+  guard.cursor.startAt(std::nullopt, desktop.now);
+  desktop.cursor = {10, 10};
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  desktop.cursor = {10, 10};
+  EXPECT_EQ(clickPair(), ClickOutcome::kMouseMoved);
+  EXPECT_EQ(desktop.clicks().size(), 2u);
+}
+
+TEST_F(RunClicks, TheTestButtonsRunDoesNotWatchTheCursor) {
+  guard = ClickGuard{ClickGuard::kNone, 0, desktop.monitors};
+  desktop.duringSleep = [&] { desktop.cursor = {10, 10}; };
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  EXPECT_EQ(clickPair(), ClickOutcome::kClicked);
+  EXPECT_FALSE(guard.cursor.watched());
 }
 
 TEST_F(RunClicks, AStartFindsEveryTileThatIsCovered) {

@@ -88,6 +88,52 @@ TEST(InspectOptions, HelpAndVersionOnlyAlone) {
     EXPECT_EQ(parseCommandLine(c.arguments).kind, c.kind) << ::testing::PrintToString(c.arguments);
 }
 
+TEST(InspectOptions, AStartKeyOpensTheControlWindowWithIt) {
+  const struct {
+    Arguments arguments;
+    int key;
+  } cases[] = {
+      {{"--hotkey", "F9"}, 9},
+      {{"--hotkey=F1"}, 1},
+      {{"--hotkey", "f12"}, 12},
+      {{"--hotkey", "F4"}, 4},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommand command = parseCommandLine(c.arguments);
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    ASSERT_EQ(command.kind, ParsedCommand::kControlWindow) << command.problem;
+    EXPECT_EQ(command.startKey, FunctionKey{c.key});
+  }
+  EXPECT_NE(usageLine().find("--hotkey F1..F12"), std::string::npos);
+}
+
+TEST(InspectOptions, AStartKeyThatIsNotF1ToF12IsRefusedAndSaysWhy) {
+  const BadCase cases[] = {
+      {{"--hotkey"}, "--hotkey needs a key, F1 to F12"},
+      {{"--hotkey", "--inspect"}, "--hotkey needs a key, F1 to F12"},
+      {{"--hotkey", "F13"}, "--hotkey takes F1 to F12, not \"F13\""},
+      {{"--hotkey", "F0"}, "--hotkey takes F1 to F12, not \"F0\""},
+      {{"--hotkey", "Space"}, "--hotkey takes F1 to F12, not \"Space\""},
+      {{"--hotkey", "ctrl+F4"}, "--hotkey takes F1 to F12, not \"ctrl+F4\""},
+      {{"--hotkey="}, "--hotkey takes F1 to F12, not \"\""},
+      {{"--hotkey", "F6", "--hotkey", "F7"}, "--hotkey is given twice"},
+      {{"--hotkey", "F6", "extra"}, "unexpected argument extra"},
+      {{"--hotkey", "F6", "--inspect"},
+       "--hotkey opens the control window; it does not go with --inspect or --from"},
+      {{"--inspect", "out", "--hotkey", "F6"},
+       "--hotkey opens the control window; it does not go with --inspect or --from"},
+      {{"--from", "a.bmp", "--hotkey", "F6"},
+       "--hotkey opens the control window; it does not go with --inspect or --from"},
+      {{"--hotkeys", "F6"}, "unknown option --hotkeys"},
+  };
+  for (const BadCase& c : cases) {
+    const ParsedCommand command = parseCommandLine(c.arguments);
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    EXPECT_EQ(command.kind, ParsedCommand::kBad);
+    EXPECT_EQ(command.problem, c.problem);
+  }
+}
+
 TEST(InspectOptions, TheUsageNamesEveryForm) {
   for (const char* form : {"--inspect [DIR]", "--from SNAPSHOT.bmp", "--version", "--help"})
     EXPECT_NE(usageLine().find(form), std::string::npos) << form;

@@ -53,9 +53,10 @@ bool FakeControlPanel::setTimerPeriod(int ms) {
 }
 
 std::int32_t FakeControlPanel::registerHotkey(unsigned virtualKey, ControlId feedbackLabel) {
+  const auto id = static_cast<std::int32_t>(hotkeyResult + hotkeyRegistrations.size());
   hotkeyRegistrations.push_back("key " + std::to_string(virtualKey) + " feedback " +
                                 name(feedbackLabel));
-  return hotkeyResult;
+  return hotkeyResult == 0 || keysHeldElsewhere.count(virtualKey) ? 0 : id;
 }
 
 }  // namespace autoplayer::testing

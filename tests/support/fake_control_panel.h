@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +53,10 @@ class FakeControlPanel : public ControlPanel {
   std::function<void(ControlId)> onTextChanged;
 
   std::string windowCaption;
+  // The identifier of the first registration; each one after it, refused or not, uses up the
+  // next, as the real registry hands them out. 0: every registration is refused.
   std::int32_t hotkeyResult = 33001;
+  std::set<unsigned> keysHeldElsewhere;          // virtual keys another program registered first
   std::vector<std::string> hotkeyRegistrations;  // "key 115 feedback 标签1"
   RecordingTickSource ticks;
   PeriodicTimer timer{ticks};

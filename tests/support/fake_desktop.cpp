@@ -124,6 +124,7 @@ bool FakeDesktop::isOwnWindow(WindowHandle handle) {
 
 bool FakeDesktop::leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) {
   if (x < desk.left || x >= desk.right || y < desk.top || y >= desk.bottom) return false;
+  cursor = ScreenPoint{x, y};
   if (refuseInput) return false;
   events.push_back({DesktopEvent::kClick, x, y, space});
   if (onClick) onClick(x, y);

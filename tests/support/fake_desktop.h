@@ -63,8 +63,13 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   ScreenRect virtualScreenRect(CoordinateSpace) override { return monitors; }
 
   // Records the click when the point is on a monitor of `desk` and input is not refused, as the
-  // real mouse sends it.
+  // real mouse sends it. A point on a monitor takes the cursor there, refused or not, as the
+  // real mouse puts the cursor there before it sends the click.
   bool leftClick(CoordinateSpace space, const ScreenRect& desk, int x, int y) override;
+  std::optional<ScreenPoint> cursorPosition(CoordinateSpace) override {
+    if (cursorUnreadable) return std::nullopt;
+    return cursor;
+  }
   void sleep(int ms) override {
     events.push_back({DesktopEvent::kSleep, ms, 0});
     now += ms;
@@ -81,9 +86,13 @@ class FakeDesktop : public Desktop, public Mouse, public Sleeper, public Clock {
   std::vector<DesktopEvent> events;
   int snapshots = 0;
   int areaSnapshots = 0;
-  int lookups = 0;       // findWindow calls
-  int pointLookups = 0;  // windowAt calls
+  int lookups = 0;           // findWindow calls
+  int pointLookups = 0;      // windowAt calls
   bool refuseInput = false;  // the system takes no click (a secure desktop in front)
+  // The cursor, in every space alike: clicks put it at their points, and a test moves it as the
+  // user's hand would.
+  ScreenPoint cursor{640, 512};
+  bool cursorUnreadable = false;  // another desktop has the input
   // Runs in each sleep: a window can come up in the pause between two clicks.
   std::function<void()> duringSleep;
   // Runs before each snapshot, whole or in part: a window can bring its picture up to date.

@@ -5,7 +5,8 @@
 //   control_window_probe text NAME             prints the control's text (UTF-8)
 //   control_window_probe caption               prints the window caption (UTF-8)
 //   control_window_probe wait-caption KIND MS  KIND: initial, started, stopped, hotkey-taken,
-//                                              covered-not-started, covered-stopped
+//                                              covered-not-started, covered-stopped,
+//                                              mouse-moved
 //   control_window_probe position NAME         prints a slider's position
 //   control_window_probe enabled NAME          prints 1 or 0
 //   control_window_probe centre NAME           prints the control's centre in screen pixels
@@ -75,6 +76,7 @@ const char* captionOf(const std::string& kind) {
   if (kind == "hotkey-taken") return autoplayer::kHotkeyTakenCaption;
   if (kind == "covered-not-started") return autoplayer::kCoveredNotStartedCaption;
   if (kind == "covered-stopped") return autoplayer::kCoveredStoppedCaption;
+  if (kind == "mouse-moved") return autoplayer::kMouseMovedStoppedCaption;
   return nullptr;
 }
 

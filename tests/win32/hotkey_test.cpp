@@ -149,15 +149,32 @@ TEST(Hotkeys, LabelTurnsTheFeedbackMessageIntoItsEvent) {
 }
 
 TEST(Hotkeys, F4HeldElsewhereLeavesIdZeroAndSaysSoInTheCaption) {
-  // Another window takes F4 first, as another program would.
+  // Another window takes F4 first, as another program would, and the keys that would stand in
+  // for it too.
+  RecordingWindow holder(hidden());
+  const UINT keys[] = {VK_F4, VK_F6, VK_F7, VK_F8};
+  for (int i = 0; i < 4; ++i)
+    if (!RegisterHotKey(holder.hwnd(), i + 1, 0, keys[i])) GTEST_SKIP() << "a key is already held";
+
+  ControlWindowUnderTest w;
+  ASSERT_TRUE(w.created);
+  EXPECT_EQ(w.state->hotkeyId, 0);
+  EXPECT_EQ(w.hotkeys.lastIssued(), 33004);
+  EXPECT_EQ(w.window->caption(), kHotkeyTakenCaption);
+  for (int i = 0; i < 4; ++i) UnregisterHotKey(holder.hwnd(), i + 1);
+}
+
+TEST(Hotkeys, F4HeldElsewhereGivesWayToF6ForThisWindow) {
   RecordingWindow holder(hidden());
   if (!RegisterHotKey(holder.hwnd(), 1, 0, VK_F4)) GTEST_SKIP() << "F4 is already held";
 
   ControlWindowUnderTest w;
   ASSERT_TRUE(w.created);
-  EXPECT_EQ(w.state->hotkeyId, 0);
-  EXPECT_EQ(w.hotkeys.lastIssued(), 33001);
-  EXPECT_EQ(w.window->caption(), kHotkeyTakenCaption);
+  ASSERT_EQ(w.state->hotkeyId, 33002) << "F6 is held by another program";
+  EXPECT_EQ(w.window->caption(), "F4 已被占用，请用 F6 开始和停止");
+  // F6 is this window's now: a registration of it anywhere else is refused.
+  RecordingWindow other(hidden());
+  EXPECT_FALSE(RegisterHotKey(other.hwnd(), 2, 0, VK_F6));
   UnregisterHotKey(holder.hwnd(), 1);
 }
 
