@@ -24,8 +24,13 @@ class NullDesktop : public Desktop, public Mouse, public Sleeper {
   bool isOwnWindow(WindowHandle) override { return false; }
   ScreenRect screenRect() override { return {0, 0, 1280, 1024}; }
   ScreenRect virtualScreenRect(CoordinateSpace) override { return {0, 0, 1280, 1024}; }
-  void leftClick(CoordinateSpace, const ScreenRect&, int, int) override {}
+  bool leftClick(CoordinateSpace, const ScreenRect&, int x, int y) override {
+    cursor = ScreenPoint{x, y};
+    return true;
+  }
+  std::optional<ScreenPoint> cursorPosition(CoordinateSpace) override { return cursor; }
   void sleep(int) override {}
+  ScreenPoint cursor;
   SteadyClock clock;
   Platform platform{*this, *this, *this, clock};
 };

@@ -3,10 +3,8 @@
 
 #include <windows.h>
 
-#include <cstring>
 #include <vector>
 
-#include "platform/bmp_format.h"
 #include "platform/screen_geometry.h"
 #include "win32/coordinate_space.h"
 #include "win32/handle.h"
@@ -14,77 +12,6 @@
 
 namespace autoplayer::win32 {
 namespace {
-
-// Under Wine, one copy of a whole 800 x 600 window takes about 12 ms, while the same pixels in
-// bands of 150 rows take about 5.5 ms together (measured on the X server the tests use); the
-// pixels are the same either way, and on Windows the few extra calls cost nothing to speak of.
-constexpr int kBandRows = 150;
-
-// The area of `source` whose top-left corner is at (left, top).
-struct SourceArea {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-bool copyInBands(HDC target, HDC source, const SourceArea& area) {
-  for (int top = 0; top < area.height; top += kBandRows) {
-    const int rows = area.height - top < kBandRows ? area.height - top : kBandRows;
-    if (!BitBlt(target, 0, top, area.width, rows, source, area.left, area.top + top, SRCCOPY))
-      return false;
-  }
-  return true;
-}
-
-// Copies an area of `source` into a 24-bit DIB section and returns it as a BMP file image; empty
-// when any GDI step fails. Every object made here is released here, in the order GDI requires:
-// the original bitmap goes back into the memory DC before the DIB section is deleted (a bitmap
-// selected into a DC cannot be deleted), then the memory DC itself.
-ByteString copyToBmp(HDC source, const SourceArea& area) {
-  const int width = area.width;
-  const int height = area.height;
-  HDC memory = CreateCompatibleDC(source);
-  if (memory == nullptr) return {};
-
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom-up, as the BMP file stores it
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (dib == nullptr || bits == nullptr) {
-    if (dib != nullptr) DeleteObject(dib);
-    DeleteDC(memory);
-    return {};
-  }
-
-  ByteString out;
-  HGDIOBJ original = SelectObject(memory, dib);
-  if (original != nullptr && original != HGDI_ERROR) {
-    if (copyInBands(memory, source, area)) {
-      // The DIB's bits may be written lazily by the graphics engine; flush before reading them.
-      GdiFlush();
-      DIBSECTION section{};
-      const auto pixelBytes =
-          static_cast<std::uint32_t>(bmp::rowBytes(static_cast<std::uint64_t>(width), 24) *
-                                     static_cast<std::uint64_t>(height));
-      const std::uint32_t reported = GetObjectW(dib, sizeof(section), &section) == sizeof(section)
-                                         ? section.dsBmih.biSizeImage
-                                         : 0;
-      // The DIB's rows are laid out exactly as the file stores them.
-      out = bmp::newFile(width, height, 24, reported != 0 ? reported : pixelBytes);
-      std::memcpy(out.data() + bmp::kHeadersSize, bits, out.size() - bmp::kHeadersSize);
-    }
-    SelectObject(memory, original);
-  }
-  DeleteObject(dib);
-  DeleteDC(memory);
-  return out;
-}
 
 // The mandatory integrity level of a process (low, medium, high, system); nothing when it cannot
 // be read.
@@ -155,7 +82,7 @@ ByteString Win32Desktop::snapshotArea(WindowHandle window, int left, int top, in
   if (window == 0) {
     HDC screen = GetDC(nullptr);
     if (screen == nullptr) return {};
-    ByteString out = copyToBmp(screen, {left, top, width, height});
+    ByteString out = surface_.copy(screen, {left, top, width, height});
     ReleaseDC(nullptr, screen);
     return out;
   }
@@ -166,7 +93,7 @@ ByteString Win32Desktop::snapshotArea(WindowHandle window, int left, int top, in
   // the same origin as GetWindowRect.
   HDC source = GetWindowDC(hwnd);
   if (source == nullptr) return {};
-  ByteString out = copyToBmp(source, {left, top, width, height});
+  ByteString out = surface_.copy(source, {left, top, width, height});
   // A DC from GetWindowDC goes back with ReleaseDC on the same window, never DeleteDC.
   ReleaseDC(hwnd, source);
   return out;

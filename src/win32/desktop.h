@@ -3,6 +3,7 @@
 
 #include "platform/desktop.h"
 #include "platform/integrity_level.h"
+#include "win32/capture_surface.h"
 
 namespace autoplayer::win32 {
 
@@ -30,6 +31,7 @@ class Win32Desktop : public Desktop, public Mouse, public Sleeper {
  private:
   SteadyClock clock_;
   OwnIntegrityLevel ownIntegrityLevel_;
+  CaptureSurface surface_;  // every snapshot is copied through it
 };
 
 }  // namespace autoplayer::win32

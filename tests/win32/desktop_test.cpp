@@ -162,6 +162,11 @@ TEST(Snapshot, AnAreaHoldsWhatTheWholeSnapshotHoldsThere) {
       marked += pixelAt(area, x, y) == RGB(250, 20, 120);
     }
   EXPECT_EQ(marked, 35);
+  // Captures go through one kept surface, grown by the whole snapshot above: a narrower area's
+  // file, row padding included, is byte for byte what a first capture gives.
+  Win32Desktop fresh;
+  EXPECT_EQ(desktop.snapshotArea(handle, left, top, 25, 29),
+            fresh.snapshotArea(handle, left, top, 25, 29));
   EXPECT_TRUE(desktop.snapshotArea(handle, left, top, 0, 30).empty());
   EXPECT_TRUE(desktop.snapshotArea(fromHwnd(reinterpret_cast<HWND>(0x7ff0)), 0, 0, 26, 30).empty());
 }
