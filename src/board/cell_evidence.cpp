@@ -1,0 +1,191 @@
+// Frames compared block by block: in colour for plain tiles, by the correlation of their light
+// and dark for tiles whose colours a mark has changed.
+#include "board/cell_evidence.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autoplayer {
+
+namespace {
+
+// Two blocks agree when their colours differ by at most this much (summed over the channels):
+// resampling and a neighbour's shadow move a block's mean by less; a background that happens to
+// lie there differs by more.
+constexpr float kBlockAgreement = 60;
+// A cell is a tile when this share of its frame agrees with the tiles' frame: the rest may show
+// a gap's background or a neighbour's shadow.
+constexpr double kTileAgreement = 0.6;
+// A frame with structure varies this much in light across its blocks (edges, shadows, a border);
+// an empty cell on a plain or gradient background does not.
+constexpr double kMinFrameSpread = 6;
+// A marked tile's frame follows the tiles' light and dark this closely (or exactly inverted).
+constexpr double kMarkedCorrelation = 0.85;
+// Reference frames are looked for among this many cells at most.
+constexpr std::size_t kMostReferenceCandidates = 64;
+// Blocks of the frame that must be visible to judge a cell.
+constexpr int kFewestSeenBlocks = 24;
+
+// The frame leaves out the outermost ring of blocks (a neighbour's shadow, a gap) and the middle
+// 8 x 8 (the face, which differs by type).
+bool inFrame(int bx, int by) {
+  if (bx < 1 || by < 1 || bx >= kThumbSide - 1 || by >= kThumbSide - 1) return false;
+  return bx < 4 || by < 4 || bx >= kThumbSide - 4 || by >= kThumbSide - 4;
+}
+
+float lightOf(const CellThumb& t, int i) {
+  return (t.colour[static_cast<std::size_t>(i) * 3] +
+          2 * t.colour[static_cast<std::size_t>(i) * 3 + 1] +
+          t.colour[static_cast<std::size_t>(i) * 3 + 2]) /
+         4;
+}
+
+template <typename Chosen>
+double agreement(const CellThumb& cell, const CellThumb& reference, Chosen chosen) {
+  int seen = 0, agreeing = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const int i = by * kThumbSide + bx;
+      if (!inFrame(bx, by) || !chosen(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
+      ++seen;
+      float d = 0;
+      for (int c = 0; c < 3; ++c)
+        d += std::abs(cell.colour[static_cast<std::size_t>(i) * 3 + c] -
+                      reference.colour[static_cast<std::size_t>(i) * 3 + c]);
+      agreeing += d <= kBlockAgreement;
+    }
+  return seen >= kFewestSeenBlocks / 2 ? double(agreeing) / seen : 0;
+}
+
+double frameAgreement(const CellThumb& cell, const CellThumb& reference) {
+  return agreement(cell, reference, [](int, int) { return true; });
+}
+
+struct LightStats {
+  double spread = 0;
+  double correlation = 0;
+};
+
+// The spread of the cell's frame light, and its correlation with the reference's.
+LightStats lightStats(const CellThumb& cell, const CellThumb& reference) {
+  double n = 0, sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const int i = by * kThumbSide + bx;
+      if (!inFrame(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
+      const double a = lightOf(cell, i), b = lightOf(reference, i);
+      ++n;
+      sa += a;
+      sb += b;
+      saa += a * a;
+      sbb += b * b;
+      sab += a * b;
+    }
+  if (n < kFewestSeenBlocks) return {};
+  const double va = saa / n - (sa / n) * (sa / n);
+  const double vb = sbb / n - (sb / n) * (sb / n);
+  const double cov = sab / n - (sa / n) * (sb / n);
+  LightStats stats;
+  stats.spread = std::sqrt(std::max(va, 0.0));
+  if (va > 1e-6 && vb > 1e-6) stats.correlation = cov / std::sqrt(va * vb);
+  return stats;
+}
+
+int seenFrameBlocks(const CellThumb& cell) {
+  int seen = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx)
+      seen += inFrame(bx, by) && cell.seen[static_cast<std::size_t>(by * kThumbSide + bx)];
+  return seen;
+}
+
+}  // namespace
+
+CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double width,
+                  double height) {
+  CellThumb thumb;
+  const auto edge = [](double start, double length, int i) {
+    return static_cast<int>(std::floor(start + length * i / kThumbSide));
+  };
+  for (int by = 0; by < kThumbSide; ++by) {
+    const int y0 = edge(top, height, by);
+    const int y1 = std::max(y0 + 1, edge(top, height, by + 1));
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const int x0 = edge(left, width, bx);
+      const int x1 = std::max(x0 + 1, edge(left, width, bx + 1));
+      float sum[3] = {0, 0, 0};
+      int count = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          if (!planes.visible(x, y)) continue;
+          const std::uint8_t* p = planes.rgb(x, y);
+          sum[0] += p[0];
+          sum[1] += p[1];
+          sum[2] += p[2];
+          ++count;
+        }
+      const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+      // A block partly outside counts only when most of it is seen.
+      thumb.seen[i] = count * 2 > (y1 - y0) * (x1 - x0);
+      for (int c = 0; c < 3; ++c)
+        thumb.colour[i * 3 + static_cast<std::size_t>(c)] = count ? sum[c] / count : 0;
+    }
+  }
+  return thumb;
+}
+
+FrameModel learnFrame(const std::vector<CellThumb>& cells) {
+  CellThumb whole;
+  whole.seen.fill(1);
+  const int fullFrame = seenFrameBlocks(whole);
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (seenFrameBlocks(cells[i]) == fullFrame &&
+        lightStats(cells[i], cells[i]).spread >= kMinFrameSpread)
+      candidates.push_back(i);
+  // Spread evenly over the cells, so that every part of the board has its say.
+  const std::size_t step = std::max<std::size_t>(1, candidates.size() / kMostReferenceCandidates);
+  FrameModel model;
+  int bestCount = 0;
+  for (std::size_t c = 0; c < candidates.size(); c += step) {
+    const CellThumb& candidate = cells[candidates[c]];
+    int count = 0;
+    for (const CellThumb& cell : cells) count += frameAgreement(cell, candidate) >= kTileAgreement;
+    if (count > bestCount) {
+      bestCount = count;
+      model.reference = candidate;
+    }
+  }
+  model.found = bestCount >= 2;  // the candidate itself and at least one other
+  return model;
+}
+
+CellEvidence judgeFrame(const CellThumb& cell, const FrameModel& model) {
+  if (!model.found || seenFrameBlocks(cell) < kFewestSeenBlocks) return CellEvidence::kEmpty;
+  if (frameAgreement(cell, model.reference) >= kTileAgreement) return CellEvidence::kTile;
+  const LightStats stats = lightStats(cell, model.reference);
+  if (stats.spread >= kMinFrameSpread && std::abs(stats.correlation) >= kMarkedCorrelation)
+    return CellEvidence::kMarkedTile;
+  return CellEvidence::kEmpty;
+}
+
+double nearPartAgreement(const CellThumb& cell, const FrameModel& model, Side side) {
+  if (!model.found) return 0;
+  const int nearEnd = 4;
+  const int farStart = kThumbSide - 4;
+  return agreement(cell, model.reference, [&](int bx, int by) {
+    switch (side) {
+      case Side::kRight:
+        return bx < nearEnd;
+      case Side::kLeft:
+        return bx >= farStart;
+      case Side::kBottom:
+        return by < nearEnd;
+      case Side::kTop:
+        return by >= farStart;
+    }
+    return false;
+  });
+}
+
+}  // namespace autoplayer
