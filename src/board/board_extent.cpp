@@ -179,6 +179,10 @@ std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const Pictu
                " tiles have no twin or could not be told apart");
         continue;
       }
+      if (read.largestType() * 2 > read.tiles()) {
+        reject("one face fills most of its cells, as a background or a pattern does");
+        continue;
+      }
       candidate.accepted = true;
       candidates.push_back(candidate);
     }

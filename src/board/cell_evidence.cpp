@@ -26,10 +26,9 @@ constexpr std::size_t kMostReferenceCandidates = 64;
 // Blocks of the frame that must be visible to judge a cell.
 constexpr int kFewestSeenBlocks = 24;
 
-// The frame leaves out the outermost ring of blocks (a neighbour's shadow, a gap) and the middle
-// 8 x 8 (the face, which differs by type).
+// The frame is the cell without its middle 8 x 8 blocks (the face, which differs by type). Its
+// outer ring holds a flat tile's edge and gap, a raised tile's edge and a neighbour's shadow.
 bool inFrame(int bx, int by) {
-  if (bx < 1 || by < 1 || bx >= kThumbSide - 1 || by >= kThumbSide - 1) return false;
   return bx < 4 || by < 4 || bx >= kThumbSide - 4 || by >= kThumbSide - 4;
 }
 
@@ -99,6 +98,20 @@ int seenFrameBlocks(const CellThumb& cell) {
   return seen;
 }
 
+// Whether the cell's light varies at all across its blocks: a tile has its edges, its border, its
+// symbol; an empty cell on a plain or gradient background has none of them.
+bool structured(const CellThumb& cell) {
+  double n = 0, sum = 0, squares = 0;
+  for (int i = 0; i < kThumbSide * kThumbSide; ++i) {
+    if (!cell.seen[static_cast<std::size_t>(i)]) continue;
+    const double light = lightOf(cell, i);
+    ++n;
+    sum += light;
+    squares += light * light;
+  }
+  return n > 0 && squares / n - (sum / n) * (sum / n) >= kMinFrameSpread * kMinFrameSpread;
+}
+
 }  // namespace
 
 CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double width,
@@ -138,19 +151,30 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells) {
   CellThumb whole;
   whole.seen.fill(1);
   const int fullFrame = seenFrameBlocks(whole);
-  std::vector<std::size_t> candidates;
+  // Only cells with some structure vote: empty cells on a plain or gradient background agree
+  // with each other and with any frame that is mostly background.
+  std::vector<std::size_t> voters;
   for (std::size_t i = 0; i < cells.size(); ++i)
-    if (seenFrameBlocks(cells[i]) == fullFrame &&
-        lightStats(cells[i], cells[i]).spread >= kMinFrameSpread)
-      candidates.push_back(i);
-  // Spread evenly over the cells, so that every part of the board has its say.
-  const std::size_t step = std::max<std::size_t>(1, candidates.size() / kMostReferenceCandidates);
+    if (structured(cells[i])) voters.push_back(i);
+  // Candidates spread evenly over the voters, so that every part of the board has its say.
+  const std::size_t step = std::max<std::size_t>(1, voters.size() / kMostReferenceCandidates);
   FrameModel model;
   int bestCount = 0;
-  for (std::size_t c = 0; c < candidates.size(); c += step) {
-    const CellThumb& candidate = cells[candidates[c]];
+  for (std::size_t c = 0; c < voters.size(); c += step) {
+    const CellThumb& candidate = cells[voters[c]];
+    if (seenFrameBlocks(candidate) != fullFrame) continue;
     int count = 0;
-    for (const CellThumb& cell : cells) count += frameAgreement(cell, candidate) >= kTileAgreement;
+    CellThumb mean;
+    for (std::size_t v : voters) {
+      if (frameAgreement(cells[v], candidate) < kTileAgreement) continue;
+      ++count;
+      for (std::size_t i = 0; i < mean.colour.size(); ++i) mean.colour[i] += cells[v].colour[i];
+    }
+    // Tiles share their frame's structure, so it survives in their mean; cells of a texture or
+    // a photograph may agree block by block, but their mean flattens out.
+    for (float& c : mean.colour) c /= static_cast<float>(std::max(count, 1));
+    mean.seen.fill(1);
+    if (lightStats(mean, mean).spread < kMinFrameSpread) continue;
     if (count > bestCount) {
       bestCount = count;
       model.reference = candidate;
@@ -161,7 +185,8 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells) {
 }
 
 CellEvidence judgeFrame(const CellThumb& cell, const FrameModel& model) {
-  if (!model.found || seenFrameBlocks(cell) < kFewestSeenBlocks) return CellEvidence::kEmpty;
+  if (!model.found || seenFrameBlocks(cell) < kFewestSeenBlocks || !structured(cell))
+    return CellEvidence::kEmpty;
   if (frameAgreement(cell, model.reference) >= kTileAgreement) return CellEvidence::kTile;
   const LightStats stats = lightStats(cell, model.reference);
   if (stats.spread >= kMinFrameSpread && std::abs(stats.correlation) >= kMarkedCorrelation)

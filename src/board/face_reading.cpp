@@ -93,6 +93,13 @@ int BoardReading::unreadable() const {
   }));
 }
 
+int BoardReading::largestType() const {
+  std::vector<int> counts(types_.size() + 1, 0);
+  for (const CellReading& c : cells_)
+    if (c.kind == CellReading::Kind::kTile) ++counts[static_cast<std::size_t>(c.type)];
+  return *std::max_element(counts.begin(), counts.end());
+}
+
 CellReading BoardReading::typeOf(const Face& face) const {
   int best = 0;
   double bestDistance = 1, secondDistance = 1;

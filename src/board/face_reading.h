@@ -45,6 +45,8 @@ class BoardReading {
   // Cells read as tiles, and cells that showed a tile that could not be typed.
   int tiles() const;
   int unreadable() const;
+  // Tiles of the most frequent type.
+  int largestType() const;
 
   // A later look at one cell (after clicks) judged against what this read learned: empty, one of
   // the known types, or unreadable.

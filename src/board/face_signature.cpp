@@ -58,10 +58,14 @@ double coarseDistance(const Face& a, const Face& b) {
 
 namespace {
 
-// Pixels of `a` outside b's ranges at the place shifted by (dx, dy), plus the same the other way;
-// stops past `limit`. Only the part where both faces overlap is compared.
-int outsideCount(const Face& a, const Face& b, int dx, int dy, int limit) {
-  int outside = 0;
+// What one shift of `a` against `b` shows over the part where both overlap.
+struct ShiftCount {
+  int outside = 0;  // pixels of `a` outside b's ranges, plus the same the other way
+};
+
+// Stops once `outside` passes `limit`.
+ShiftCount countAt(const Face& a, const Face& b, int dx, int dy, int limit) {
+  ShiftCount count;
   const int x0 = std::max(0, -dx), x1 = std::min(a.width, b.width - dx);
   const int y0 = std::max(0, -dy), y1 = std::min(a.height, b.height - dy);
   for (int y = y0; y < y1; ++y) {
@@ -75,11 +79,11 @@ int outsideCount(const Face& a, const Face& b, int dx, int dy, int limit) {
         bOut |= b.rgb[ib + c] + kColourTolerance < a.low[ia + c] ||
                 b.rgb[ib + c] > a.high[ia + c] + kColourTolerance;
       }
-      outside += aOut + bOut;
+      count.outside += aOut + bOut;
     }
-    if (outside > limit) return outside;
+    if (count.outside > limit) return count;
   }
-  return outside;
+  return count;
 }
 
 }  // namespace
@@ -88,12 +92,14 @@ double faceDistance(const Face& a, const Face& b, double giveUpAbove) {
   if (a.width != b.width || a.height != b.height || a.width < 3 || a.height < 3) return 1.0;
   const double counted = 2.0 * a.width * a.height;
   const int limit = static_cast<int>(std::min(giveUpAbove, 1.0) * counted) + 1;
-  int best = outsideCount(a, b, 0, 0, limit);
-  for (int dy = -1; dy <= 1 && best > 0; ++dy)
-    for (int dx = -1; dx <= 1 && best > 0; ++dx)
-      if (dx != 0 || dy != 0)
-        best = std::min(best, outsideCount(a, b, dx, dy, std::min(limit, best)));
-  return std::min(1.0, best / counted);
+  ShiftCount best = countAt(a, b, 0, 0, limit);
+  for (int dy = -1; dy <= 1 && best.outside > 0; ++dy)
+    for (int dx = -1; dx <= 1 && best.outside > 0; ++dx)
+      if (dx != 0 || dy != 0) {
+        const ShiftCount c = countAt(a, b, dx, dy, std::min(limit, best.outside));
+        if (c.outside < best.outside) best = c;
+      }
+  return std::min(1.0, best.outside / counted);
 }
 
 }  // namespace autoplayer

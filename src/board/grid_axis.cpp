@@ -12,7 +12,9 @@ namespace autoplayer {
 namespace {
 
 // Pitches are tried this finely: over 40 cells a pitch this far off drifts by 1.25 pixels,
-// which the smoothing still covers.
+// which the smoothing still nearly covers. The smoothing reaches no further than a pixel, so that
+// a flat tile's two edges a gap apart stay two lines and a comb drifting from one to the other
+// over the board scores below the true pitch.
 constexpr double kPitchStep = 1.0 / 32;
 // A shorter pitch is preferred to the best one when its comb reaches this share of the best: a
 // comb at twice the pitch hits every other line and scores as well.
@@ -21,14 +23,21 @@ constexpr double kShorterPitchShare = 0.75;
 // first.
 constexpr double kSecondEdgeShare = 0.4;
 
+// A multiple's own pitch is off by up to two pixels (the smoothing, a tile's two or three edge
+// lines); its divisor is looked for this far around the quotient.
+constexpr double kDivisorReach = 1.5;
+
 struct Comb {
   double pitch = 0;
   double phase = 0;
   double score = 0;
+  int teeth = 0;
 };
 
-// The mean of smooth[] at phase + k * pitch over every k inside, for the best whole phase.
-Comb combAt(const std::vector<double>& smooth, double pitch) {
+// The mean of values[] at phase + k * pitch over every k inside, for the best whole phase; with
+// `reach`, each tooth takes the most within that many pixels of it.
+Comb combAt(const std::vector<double>& values, double pitch, int reach = 0) {
+  const std::vector<double>& smooth = values;
   Comb best{pitch, 0, -1e300};
   const int n = static_cast<int>(smooth.size());
   for (int phase = 0; phase < static_cast<int>(std::ceil(pitch)); ++phase) {
@@ -37,84 +46,143 @@ Comb combAt(const std::vector<double>& smooth, double pitch) {
     for (int k = 0;; ++k) {
       const int at = roundToPixel(phase + k * pitch);
       if (at >= n) break;
-      sum += smooth[static_cast<std::size_t>(at)];
+      double most = smooth[static_cast<std::size_t>(at)];
+      for (int d = -reach; d <= reach; ++d)
+        if (at + d >= 0 && at + d < n)
+          most = std::max(most, smooth[static_cast<std::size_t>(at + d)]);
+      sum += most;
       ++teeth;
     }
-    if (teeth >= 3 && sum / teeth > best.score) best = Comb{pitch, double(phase), sum / teeth};
+    if (teeth >= 3 && sum / teeth > best.score)
+      best = Comb{pitch, double(phase), sum / teeth, teeth};
   }
   return best;
 }
 
-// Fits x_k = origin + k * pitch through the strongest projection peak near each tooth.
+// Each value replaced by its rank among all of them, 0..1; ties share their lowest rank, so that
+// a flat stretch ranks low. A comb over ranks scores by how many of its teeth meet strong lines,
+// and a few long lines of a window (a title bar, a menu) cannot outweigh a board's many shorter
+// ones.
+std::vector<double> ranked(const std::vector<double>& values) {
+  std::vector<std::size_t> order(values.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+  std::vector<double> ranks(values.size(), 0);
+  for (std::size_t r = 0; r < order.size(); ++r)
+    ranks[order[r]] = r > 0 && values[order[r]] == values[order[r - 1]]
+                          ? ranks[order[r - 1]]
+                          : static_cast<double>(r) / static_cast<double>(order.size());
+  return ranks;
+}
+
+double meanOf(const std::vector<double>& values) {
+  double sum = 0;
+  for (double v : values) sum += v;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+// The comb's score: how far its teeth stand above the mean, in units of how far the best of many
+// phases of a few teeth would by chance (a long pitch has few teeth, and some phase of it always
+// meets a few strong lines).
+void score(Comb& c, double mean) {
+  c.score = (c.score - mean) * std::sqrt(static_cast<double>(c.teeth));
+}
+
+// The raw projection summed over one period at the teeth of (pitch, phase), `period` values from
+// `before` pixels ahead of each tooth.
+std::vector<double> folded(const std::vector<int>& projection, double pitch, double phase,
+                           int period, int before) {
+  const int n = static_cast<int>(projection.size());
+  std::vector<double> sum(static_cast<std::size_t>(period), 0);
+  for (int k = -1;; ++k) {
+    const int tooth = roundToPixel(phase + k * pitch);
+    if (tooth - before >= n) break;
+    for (int phi = 0; phi < period; ++phi) {
+      const int at = tooth - before + phi;
+      if (at >= 0 && at < n)
+        sum[static_cast<std::size_t>(phi)] += projection[static_cast<std::size_t>(at)];
+    }
+  }
+  return sum;
+}
+
+int strongest(const std::vector<double>& values) {
+  return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
+}
+
+// Fits x_k = origin + k * pitch through the line nearest each tooth, with the phase first moved
+// onto the strongest line of the period (the comb's smoothing blurs a plate's two edges into one
+// bump), then the plate from the period folded at the fitted teeth.
 AxisGrid refine(const std::vector<int>& projection, const Comb& comb) {
   const int n = static_cast<int>(projection.size());
-  struct Peak {
-    int k;
-    int at;
-    int height;
-  };
-  std::vector<Peak> peaks;
-  for (int k = 0;; ++k) {
-    const int centre = roundToPixel(comb.phase + k * comb.pitch);
-    if (centre >= n) break;
-    Peak peak{k, centre, -1};
-    for (int at = std::max(centre - 2, 0); at <= std::min(centre + 2, n - 1); ++at)
-      if (projection[static_cast<std::size_t>(at)] > peak.height)
-        peak = Peak{k, at, projection[static_cast<std::size_t>(at)]};
-    peaks.push_back(peak);
-  }
+  const int period = std::max(1, static_cast<int>(std::lround(comb.pitch)));
+  const double phase = comb.phase +
+                       strongest(folded(projection, comb.pitch, comb.phase, period, period / 2)) -
+                       period / 2;
+  // From the strongest line, walk tooth by tooth each way, taking the strongest line within a pixel
+  // of where the fit so far predicts the next: the walk stays on one edge of the plates (a flat
+  // tile has two a gap apart, equally strong), and the fit sharpens as it goes.
   std::vector<int> heights;
-  for (const Peak& p : peaks) heights.push_back(p.height);
+  for (int k = 0;; ++k) {
+    const int at = roundToPixel(phase + k * comb.pitch);
+    if (at >= n) break;
+    if (at >= 0) heights.push_back(projection[static_cast<std::size_t>(at)]);
+  }
   std::sort(heights.begin(), heights.end());
   // Teeth on the board carry lines; teeth beside it (the box is larger than the board) do not.
   const int strong = std::max(1, heights.empty() ? 1 : heights[heights.size() * 3 / 4] / 3);
-  double sk = 0, sx = 0, skk = 0, skx = 0, count = 0;
-  for (const Peak& p : peaks) {
-    if (p.height < strong) continue;
-    sk += p.k;
-    sx += p.at;
-    skk += double(p.k) * p.k;
-    skx += double(p.k) * p.at;
-    ++count;
+  const auto strongestNear = [&](double where) {
+    const int centre = roundToPixel(where);
+    int best = -1, height = -1;
+    for (int at = std::max(centre - 1, 0); at <= std::min(centre + 1, n - 1); ++at)
+      if (projection[static_cast<std::size_t>(at)] > height) {
+        best = at;
+        height = projection[static_cast<std::size_t>(at)];
+      }
+    return height >= strong ? best : -1;
+  };
+  AxisGrid grid{phase, comb.pitch, comb.pitch, comb.score};
+  const int start = strongestNear(phase);
+  if (start >= 0) {
+    double sk = 0, sx = start, skk = 0, skx = 0, count = 1;
+    double origin = start, pitch = comb.pitch;
+    for (int direction : {1, -1})
+      for (int k = direction;; k += direction) {
+        const double where = origin + k * pitch;
+        if (where < -1 || where > n) break;
+        const int at = strongestNear(where);
+        if (at < 0) continue;
+        sk += k;
+        sx += at;
+        skk += double(k) * k;
+        skx += double(k) * at;
+        ++count;
+        const double det = count * skk - sk * sk;
+        if (count >= 3 && det > 0) {
+          const double fitted = (count * skx - sk * sx) / det;
+          if (std::abs(fitted - comb.pitch) > 1) break;
+          pitch = fitted;
+          origin = (sx - pitch * sk) / count;
+        }
+      }
+    grid.pitch = pitch;
+    grid.origin = origin;
   }
-  AxisGrid grid{comb.phase, comb.pitch, comb.pitch, comb.score};
-  const double det = count * skk - sk * sk;
-  if (count >= 3 && det > 0) {
-    const double pitch = (count * skx - sk * sx) / det;
-    if (std::abs(pitch - comb.pitch) <= 0.5) {
-      grid.pitch = pitch;
-      grid.origin = (sx - pitch * sk) / count;
-    }
-  }
-  // The period folded over the strong teeth: the plate is the longer stretch between its two
-  // strongest edges, or the whole period when there is one.
-  const int period = static_cast<int>(std::lround(grid.pitch));
-  std::vector<double> folded(static_cast<std::size_t>(period), 0);
-  for (const Peak& p : peaks) {
-    if (p.height < strong) continue;
-    const int base = roundToPixel(grid.origin + p.k * grid.pitch);
-    for (int phi = 0; phi < period; ++phi)
-      if (base + phi >= 0 && base + phi < n)
-        folded[static_cast<std::size_t>(phi)] += projection[static_cast<std::size_t>(base + phi)];
-  }
-  const int first =
-      static_cast<int>(std::max_element(folded.begin(), folded.end()) - folded.begin());
+  // The plate is the longer stretch between the period's two strongest edges, or the whole
+  // period when there is one.
+  const std::vector<double> period0 = folded(projection, grid.pitch, grid.origin, period, 0);
   int second = -1;
-  for (int d = 3; d <= period - 3; ++d) {
-    const int phi = (first + d) % period;
+  for (int d = 3; d <= period - 3; ++d)
     if (second < 0 ||
-        folded[static_cast<std::size_t>(phi)] > folded[static_cast<std::size_t>(second)])
-      second = phi;
-  }
-  grid.origin += first;
-  if (second >= 0 && folded[static_cast<std::size_t>(second)] >=
-                         kSecondEdgeShare * folded[static_cast<std::size_t>(first)]) {
-    const int ahead = (second - first + period) % period;  // first edge to second edge
-    if (ahead >= period - ahead) {
-      grid.plateLength = ahead;
+        period0[static_cast<std::size_t>(d)] > period0[static_cast<std::size_t>(second)])
+      second = d;
+  if (second >= 0 && period0[static_cast<std::size_t>(second)] >= kSecondEdgeShare * period0[0]) {
+    if (second >= period - second) {
+      grid.plateLength = second;
     } else {
-      grid.origin += ahead;
-      grid.plateLength = period - ahead;
+      grid.origin += second;
+      grid.plateLength = period - second;
     }
   }
   return grid;
@@ -128,20 +196,23 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
   if (longest < kMinPitch) return {};
   // Smoothed so that a line a pixel off its rounded place still meets the comb's tooth.
   std::vector<double> smooth(static_cast<std::size_t>(n), 0);
-  double mean = 0;
+  std::vector<double> raw(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
     double s = 0;
-    for (int d = -2; d <= 2; ++d)
+    for (int d = -1; d <= 1; ++d)
       if (i + d >= 0 && i + d < n)
-        s += (3 - std::abs(d)) * projection[static_cast<std::size_t>(i + d)];
-    smooth[static_cast<std::size_t>(i)] = s / 9;
-    mean += s / 9;
+        s += (2 - std::abs(d)) * projection[static_cast<std::size_t>(i + d)];
+    smooth[static_cast<std::size_t>(i)] = s;
+    raw[static_cast<std::size_t>(i)] = projection[static_cast<std::size_t>(i)];
   }
-  mean /= n;
+  smooth = ranked(smooth);
+  raw = ranked(raw);
+  const double mean = meanOf(smooth);
+  const double rawMean = meanOf(raw);
   std::vector<Comb> combs;
   for (double pitch = kMinPitch; pitch <= longest; pitch += kPitchStep) {
     Comb c = combAt(smooth, pitch);
-    c.score -= mean;
+    score(c, mean);
     combs.push_back(c);
   }
   // Local maxima of the score over the pitch, best first.
@@ -163,7 +234,7 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
       if (target < kMinPitch) continue;
       Comb best{};
       for (const Comb& c : combs)
-        if (std::abs(c.pitch - target) <= 0.5 && c.score > best.score) best = c;
+        if (std::abs(c.pitch - target) <= kDivisorReach && c.score > best.score) best = c;
       if (best.score >= kShorterPitchShare * peak.score) {
         chosen = best;
         break;
@@ -173,7 +244,17 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
       return std::abs(g.pitch - chosen.pitch) < 1.0;
     });
     if (seen) continue;
-    AxisGrid grid = refine(projection, chosen);
+    // The pitch to a sixty-fourth of a pixel, by a comb whose teeth each take the strongest line
+    // within a pixel of them: the smoothed comb can drift from one edge of a plate to the other.
+    Comb precise = chosen;
+    precise.score = -1e300;
+    for (double pitch = chosen.pitch - 1; pitch <= chosen.pitch + 1; pitch += 1.0 / 64) {
+      if (pitch < kMinPitch || pitch > longest) continue;
+      Comb c = combAt(raw, pitch, 1);
+      score(c, rawMean);
+      if (c.score > precise.score) precise = c;
+    }
+    AxisGrid grid = refine(projection, precise);
     grid.origin += start;
     grids.push_back(grid);
   }
