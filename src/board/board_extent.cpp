@@ -23,6 +23,8 @@ constexpr int kLoneTilesAllowed = 2;
 constexpr double kLoneShareAllowed = 0.05;
 // A side with this share of its next cells showing the near part of a tile frame goes on.
 constexpr double kNearPartAgreement = 0.7;
+// A cell may stand for the tiles when its line pixels reach this share of its half perimeter.
+constexpr double kLinedShare = 0.5;
 // The most cells of a grid looked at each way (a box over a whole screen at the least pitch).
 constexpr int kMostGridCells = 160;
 
@@ -66,8 +68,8 @@ LayoutAxis layoutAxis(const AxisGrid& grid, int first) {
 }
 
 std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const PicturePlanes& planes,
-                                         const AxisGrid& x, const AxisGrid& y,
-                                         const PixelBox& box) {
+                                         const LineMaps& lines, const AxisGrid& x,
+                                         const AxisGrid& y, const PixelBox& box) {
   const Span columns = spanOver(x, box.left, box.right);
   const Span rows = spanOver(y, box.top, box.bottom);
   if (columns.count < kFewestBoardSide || rows.count < kFewestBoardSide) return {};
@@ -81,7 +83,27 @@ std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const Pictu
   for (int r = 0; r < rows.count; ++r)
     for (int c = 0; c < columns.count; ++c)
       thumbs[index(c, r)] = cellThumbAt(planes, grid, {c + 1, r + 1});
-  const FrameModel frame = learnFrame(thumbs);
+  // Only cells that carry straight lines, as the tiles whose edges gave the grid do, may stand
+  // for the tiles: a textured background around a board may have more cells than the board, and
+  // its cells may agree with each other block by block.
+  std::vector<std::uint8_t> lined(thumbs.size(), 0);
+  for (int r = 0; r < rows.count; ++r)
+    for (int c = 0; c < columns.count; ++c) {
+      const int x0 = std::max(grid.x.cutStart(c + 1) - (grid.x.pitch - grid.x.cutSize) / 2, 0.0);
+      const int y0 = std::max(grid.y.cutStart(r + 1) - (grid.y.pitch - grid.y.cutSize) / 2, 0.0);
+      const int x1 = std::min(x0 + static_cast<int>(grid.x.pitch), lines.left + lines.width);
+      const int y1 = std::min(y0 + static_cast<int>(grid.y.pitch), lines.top + lines.height);
+      int count = 0;
+      for (int yy = std::max(y0, lines.top); yy < y1; ++yy)
+        for (int xx = std::max(x0, lines.left); xx < x1; ++xx) {
+          const std::size_t i =
+              static_cast<std::size_t>(yy - lines.top) * static_cast<std::size_t>(lines.width) +
+              static_cast<std::size_t>(xx - lines.left);
+          count += lines.vertical[i] + lines.horizontal[i];
+        }
+      lined[index(c, r)] = count >= kLinedShare * (grid.x.pitch + grid.y.pitch);
+    }
+  const FrameModel frame = learnFrame(thumbs, lined);
   if (!frame.found) return {};
   std::vector<std::uint8_t> tile(thumbs.size(), 0);
   for (std::size_t i = 0; i < thumbs.size(); ++i)

@@ -26,9 +26,10 @@ struct BoardCandidate {
 };
 
 // The candidates on the grid given by the two axes, over the cells that meet `box`. The planes
-// hold the whole picture.
+// and the line maps hold the whole picture.
 std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const PicturePlanes& planes,
-                                         const AxisGrid& x, const AxisGrid& y, const PixelBox& box);
+                                         const LineMaps& lines, const AxisGrid& x,
+                                         const AxisGrid& y, const PixelBox& box);
 
 // The layout axis of a grid whose first cell is the grid's cell `first`.
 LayoutAxis layoutAxis(const AxisGrid& grid, int first);

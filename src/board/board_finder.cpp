@@ -84,7 +84,7 @@ BoardSearch findBoard(const BitmapImage& picture) {
     const std::vector<AxisGrid> ys = fitAxis(p.rows, box.top, kGridsPerAxis);
     for (const AxisGrid& x : xs)
       for (const AxisGrid& y : ys)
-        for (BoardCandidate& c : boardsOnGrid(picture, planes, x, y, box)) {
+        for (BoardCandidate& c : boardsOnGrid(picture, planes, lines, x, y, box)) {
           if (c.accepted) {
             accepted.push_back(std::move(c));
           } else if (!anyRejected || c.pairedTiles > bestRejected.pairedTiles) {
@@ -93,11 +93,15 @@ BoardSearch findBoard(const BitmapImage& picture) {
           }
         }
   }
-  // Where boards found on different grids overlap, the one with more paired tiles is the board
-  // there (a grid at twice the pitch pairs few).
-  std::sort(accepted.begin(), accepted.end(), [](const BoardCandidate& a, const BoardCandidate& b) {
-    return a.pairedTiles > b.pairedTiles;
-  });
+  // Where boards found on different grids overlap, the one whose paired tiles cover the most of
+  // the picture is the board there: a grid at twice the pitch pairs few of its cells, and one at
+  // half the pitch pairs the halves of tiles but covers no more than the tiles themselves.
+  const auto covered = [](const BoardCandidate& c) {
+    return c.pairedTiles * c.layout.x.pitch * c.layout.y.pitch;
+  };
+  std::sort(
+      accepted.begin(), accepted.end(),
+      [&](const BoardCandidate& a, const BoardCandidate& b) { return covered(a) > covered(b); });
   std::vector<BoardLayout> boards;
   for (const BoardCandidate& c : accepted)
     if (std::none_of(boards.begin(), boards.end(),

@@ -20,7 +20,7 @@ constexpr double kTileAgreement = 0.6;
 // an empty cell on a plain or gradient background does not.
 constexpr double kMinFrameSpread = 6;
 // A marked tile's frame follows the tiles' light and dark this closely (or exactly inverted).
-constexpr double kMarkedCorrelation = 0.85;
+constexpr double kMarkedCorrelation = 0.95;
 // Reference frames are looked for among this many cells at most.
 constexpr std::size_t kMostReferenceCandidates = 64;
 // Blocks of the frame that must be visible to judge a cell.
@@ -147,7 +147,8 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
   return thumb;
 }
 
-FrameModel learnFrame(const std::vector<CellThumb>& cells) {
+FrameModel learnFrame(const std::vector<CellThumb>& cells,
+                      const std::vector<std::uint8_t>& mayVote) {
   CellThumb whole;
   whole.seen.fill(1);
   const int fullFrame = seenFrameBlocks(whole);
@@ -155,7 +156,7 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells) {
   // with each other and with any frame that is mostly background.
   std::vector<std::size_t> voters;
   for (std::size_t i = 0; i < cells.size(); ++i)
-    if (structured(cells[i])) voters.push_back(i);
+    if (structured(cells[i]) && (mayVote.empty() || mayVote[i])) voters.push_back(i);
   // Candidates spread evenly over the voters, so that every part of the board has its say.
   const std::size_t step = std::max<std::size_t>(1, voters.size() / kMostReferenceCandidates);
   FrameModel model;

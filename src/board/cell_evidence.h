@@ -26,7 +26,9 @@ struct FrameModel {
   bool found = false;  // no two cells share a structured frame: no tiles
   CellThumb reference;
 };
-FrameModel learnFrame(const std::vector<CellThumb>& cells);
+// `mayVote`, when not empty, marks the cells whose frames may stand for the tiles (one per cell).
+FrameModel learnFrame(const std::vector<CellThumb>& cells,
+                      const std::vector<std::uint8_t>& mayVote = {});
 
 enum class CellEvidence {
   kEmpty,

@@ -102,7 +102,7 @@ int BoardReading::largestType() const {
 
 CellReading BoardReading::typeOf(const Face& face) const {
   int best = 0;
-  double bestDistance = 1, secondDistance = 1;
+  double bestDistance = kUnlikeFaces, secondDistance = kUnlikeFaces;
   for (std::size_t t = 0; t < types_.size(); ++t) {
     if (coarseDistance(face, types_[t]) > kCoarseGate) continue;
     const double d = faceDistance(face, types_[t], kOtherFace);
@@ -155,7 +155,7 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
   for (std::size_t i = 0; i < cells; ++i) {
     if (evidence[i] != CellEvidence::kTile) continue;
     int best = -1;
-    double bestDistance = 1, secondDistance = 1;
+    double bestDistance = kUnlikeFaces, secondDistance = kUnlikeFaces;
     for (std::size_t g = 0; g < groups.size(); ++g) {
       if (coarseDistance(faces[i], groups[g].first) > kCoarseGate) continue;
       const double d = faceDistance(faces[i], groups[g].first, kOtherFace);

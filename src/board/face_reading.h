@@ -13,13 +13,14 @@
 
 namespace autoplayer {
 
-// Thresholds on faceDistance (face_signature.h). Equal tiles resampled at another phase measure
-// about 0 to 1%; a tile differing from another by one small stroke measures a few per cent of its
-// pixels, twice (once from each face). At most kSameFace two faces are one type; from kOtherFace
-// they are two; a face that falls between, or near two types at once, cannot be told apart safely
-// and is read as unreadable.
-inline constexpr double kSameFace = 0.02;
-inline constexpr double kOtherFace = 0.05;
+// Thresholds on faceDistance (face_signature.h), in full-contrast pixels. Equal tiles resampled at
+// another phase measure 0 to about 1 (a thin line or a corner rounded one way in one cell and the
+// other way in another); two different tiles differ at least by a small mark, a few pixels of
+// strong contrast, counted once from each face. At most kSameFace two faces are one type; from
+// kOtherFace they are two; a face that falls between, or near two types at once, cannot be told
+// apart safely and is read as unreadable.
+inline constexpr double kSameFace = 1.5;
+inline constexpr double kOtherFace = 3.0;
 
 struct CellReading {
   enum class Kind { kEmpty, kTile, kUnreadable };
@@ -36,7 +37,7 @@ class BoardReading {
   const CellReading& at(TilePoint p) const;
   // The closest pair of faces read as different types less the farthest face from the first face
   // of its own type (distances by faceDistance). Positive when every type stood apart from every
-  // other; 1 when there was nothing to tell apart.
+  // other; kUnlikeFaces when there was nothing to tell apart.
   double margin() const { return closestDifferent_ - farthestEqual_; }
   double closestDifferent() const { return closestDifferent_; }
   double farthestEqual() const { return farthestEqual_; }
@@ -62,7 +63,7 @@ class BoardReading {
   std::vector<CellReading> cells_;  // row by row
   std::vector<Face> types_;         // type n's first face at n - 1
   FrameModel frame_;
-  double closestDifferent_ = 1;
+  double closestDifferent_ = kUnlikeFaces;
   double farthestEqual_ = 0;
 };
 

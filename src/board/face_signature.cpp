@@ -18,6 +18,28 @@ Face cutFace(const PicturePlanes& planes, int left, int top, int width, int heig
         const std::uint8_t* p = planes.rgb(left + x, top + y);
         std::copy(p, p + 3, &face.rgb[(static_cast<std::size_t>(y) * face.width + x) * 3]);
       }
+  // Blurred a little before anything is compared: a line one pixel thin drawn solid in one cell
+  // is two half-blended lines in a cell of another phase, and after the blur the two differ by a
+  // quarter of the line's contrast at most, where unblurred they differ by half.
+  // Faces too small to carry a line that thin keep every pixel: there the blur would blend their
+  // few features away.
+  const bool blur = std::min(face.width, face.height) >= kLeastBlurredSide;
+  const std::vector<std::uint8_t> sharp = face.rgb;
+  const auto sharpAt = [&](int x, int y, int c) {
+    x = std::clamp(x, 0, face.width - 1);
+    y = std::clamp(y, 0, face.height - 1);
+    return static_cast<int>(sharp[(static_cast<std::size_t>(y) * face.width + x) * 3 + c]);
+  };
+  for (int y = 0; y < face.height && blur; ++y)
+    for (int x = 0; x < face.width; ++x)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            sum += (2 - std::abs(dx)) * (2 - std::abs(dy)) * sharpAt(x + dx, y + dy, c);
+        face.rgb[(static_cast<std::size_t>(y) * face.width + x) * 3 + c] =
+            static_cast<std::uint8_t>((sum + 8) / 16);
+      }
   face.low.assign(pixels * 3, 0);
   face.high.assign(pixels * 3, 0);
   for (int y = 0; y < face.height; ++y)
@@ -58,48 +80,42 @@ double coarseDistance(const Face& a, const Face& b) {
 
 namespace {
 
-// What one shift of `a` against `b` shows over the part where both overlap.
-struct ShiftCount {
-  int outside = 0;  // pixels of `a` outside b's ranges, plus the same the other way
-};
-
-// Stops once `outside` passes `limit`.
-ShiftCount countAt(const Face& a, const Face& b, int dx, int dy, int limit) {
-  ShiftCount count;
+// The colour of `a` beyond b's range at the place shifted by (dx, dy), summed over the pixels
+// where both overlap, plus the same the other way; stops once it passes `limit`.
+int excessAt(const Face& a, const Face& b, int dx, int dy, int limit) {
+  int excess = 0;
   const int x0 = std::max(0, -dx), x1 = std::min(a.width, b.width - dx);
   const int y0 = std::max(0, -dy), y1 = std::min(a.height, b.height - dy);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const std::size_t ia = (static_cast<std::size_t>(y) * a.width + x) * 3;
       const std::size_t ib = (static_cast<std::size_t>(y + dy) * b.width + (x + dx)) * 3;
-      bool aOut = false, bOut = false;
+      int aOut = 0, bOut = 0;
       for (int c = 0; c < 3; ++c) {
-        aOut |= a.rgb[ia + c] + kColourTolerance < b.low[ib + c] ||
-                a.rgb[ia + c] > b.high[ib + c] + kColourTolerance;
-        bOut |= b.rgb[ib + c] + kColourTolerance < a.low[ia + c] ||
-                b.rgb[ib + c] > a.high[ia + c] + kColourTolerance;
+        aOut = std::max({aOut, b.low[ib + c] - kColourTolerance - a.rgb[ia + c],
+                         a.rgb[ia + c] - b.high[ib + c] - kColourTolerance});
+        bOut = std::max({bOut, a.low[ia + c] - kColourTolerance - b.rgb[ib + c],
+                         b.rgb[ib + c] - a.high[ia + c] - kColourTolerance});
       }
-      count.outside += aOut + bOut;
+      excess += aOut + bOut;
     }
-    if (count.outside > limit) return count;
+    if (excess > limit) return excess;
   }
-  return count;
+  return excess;
 }
 
 }  // namespace
 
 double faceDistance(const Face& a, const Face& b, double giveUpAbove) {
-  if (a.width != b.width || a.height != b.height || a.width < 3 || a.height < 3) return 1.0;
-  const double counted = 2.0 * a.width * a.height;
-  const int limit = static_cast<int>(std::min(giveUpAbove, 1.0) * counted) + 1;
-  ShiftCount best = countAt(a, b, 0, 0, limit);
-  for (int dy = -1; dy <= 1 && best.outside > 0; ++dy)
-    for (int dx = -1; dx <= 1 && best.outside > 0; ++dx)
-      if (dx != 0 || dy != 0) {
-        const ShiftCount c = countAt(a, b, dx, dy, std::min(limit, best.outside));
-        if (c.outside < best.outside) best = c;
-      }
-  return std::min(1.0, best.outside / counted);
+  if (a.width != b.width || a.height != b.height || a.width < 3 || a.height < 3)
+    return kUnlikeFaces;
+  const double cap = std::min(giveUpAbove, kUnlikeFaces);
+  const int limit = static_cast<int>(cap * 255) + 1;
+  int best = excessAt(a, b, 0, 0, limit);
+  for (int dy = -1; dy <= 1 && best > 0; ++dy)
+    for (int dx = -1; dx <= 1 && best > 0; ++dx)
+      if (dx != 0 || dy != 0) best = std::min(best, excessAt(a, b, dx, dy, std::min(limit, best)));
+  return std::min(kUnlikeFaces, best / 255.0);
 }
 
 }  // namespace autoplayer

@@ -1,12 +1,16 @@
 // A tile's face as the reader compares it: its pixels, the colour range of each pixel's
 // neighbourhood, and a coarse signature that rules most pairs out cheaply.
 //
-// The measure: faceDistance is the share of pixels, counted in both faces, whose colour lies
-// outside the other face's colour range around the same place (3 x 3 pixels, widened by
-// kColourTolerance per channel), at the best of the nine whole-pixel shifts of one face against
-// the other. Resampling at another phase blends colours that the neighbourhood range still holds
-// and moves a face by at most a pixel, so equal tiles drawn at different phases stay near 0; a
-// mark, a stroke or a colour that one tile has and the other lacks counts with every pixel of it.
+// The measure: both faces are blurred by a 3 x 3 binomial kernel (when at least kLeastBlurredSide
+// pixels each way); each pixel's colour is compared
+// with the other face's colour range around the same place (3 x 3 pixels, widened by
+// kColourTolerance per channel), and how far it lies beyond that range (the most of its channels)
+// is summed over the pixels of both faces, at the best of the nine whole-pixel shifts of one face
+// against the other. The sum is in full-contrast pixels (255 levels beyond the range count 1).
+// Resampling at another phase blends colours that the range still holds and moves a face by at
+// most a pixel, and the blur turns a line drawn solid in one cell and half-blended over two in
+// another into nearly the same, so equal tiles measure about 0; a mark, a stroke or a colour that
+// one tile has and the other lacks counts with its every pixel and its full contrast.
 #pragma once
 
 #include <array>
@@ -19,6 +23,9 @@ namespace autoplayer {
 
 // Per channel, colours this close are the same colour (anti-aliasing, rounding of a scaler).
 inline constexpr int kColourTolerance = 32;
+inline constexpr int kLeastBlurredSide = 16;
+// Distances are capped here: faces this far apart are simply different.
+inline constexpr double kUnlikeFaces = 1000;
 
 struct Face {
   int width = 0;
@@ -35,8 +42,8 @@ Face cutFace(const PicturePlanes& planes, int left, int top, int width, int heig
 // Mean difference of the coarse signatures, per channel and block (0..255).
 double coarseDistance(const Face& a, const Face& b);
 
-// The measure above, 0..1. Counting stops once the share passes `giveUpAbove` (the result is then
-// some value above it). Faces of different sizes are 1 apart.
-double faceDistance(const Face& a, const Face& b, double giveUpAbove = 1.0);
+// The measure above, 0..kUnlikeFaces. Counting stops once it passes `giveUpAbove` (the result is
+// then some value above it). Faces of different sizes are kUnlikeFaces apart.
+double faceDistance(const Face& a, const Face& b, double giveUpAbove = kUnlikeFaces);
 
 }  // namespace autoplayer

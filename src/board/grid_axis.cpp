@@ -27,6 +27,11 @@ constexpr double kSecondEdgeShare = 0.4;
 // lines); its divisor is looked for this far around the quotient.
 constexpr double kDivisorReach = 1.5;
 
+// How far around the coarse pitch the precise comb looks.
+constexpr double kPreciseReach = 0.75;
+// Precise combs within this share of the best score hit the same lines.
+constexpr double kPreciseTie = 0.002;
+
 struct Comb {
   double pitch = 0;
   double phase = 0;
@@ -34,10 +39,8 @@ struct Comb {
   int teeth = 0;
 };
 
-// The mean of values[] at phase + k * pitch over every k inside, for the best whole phase; with
-// `reach`, each tooth takes the most within that many pixels of it.
-Comb combAt(const std::vector<double>& values, double pitch, int reach = 0) {
-  const std::vector<double>& smooth = values;
+// The mean of smooth[] at phase + k * pitch over every k inside, for the best whole phase.
+Comb combAt(const std::vector<double>& smooth, double pitch) {
   Comb best{pitch, 0, -1e300};
   const int n = static_cast<int>(smooth.size());
   for (int phase = 0; phase < static_cast<int>(std::ceil(pitch)); ++phase) {
@@ -46,11 +49,7 @@ Comb combAt(const std::vector<double>& values, double pitch, int reach = 0) {
     for (int k = 0;; ++k) {
       const int at = roundToPixel(phase + k * pitch);
       if (at >= n) break;
-      double most = smooth[static_cast<std::size_t>(at)];
-      for (int d = -reach; d <= reach; ++d)
-        if (at + d >= 0 && at + d < n)
-          most = std::max(most, smooth[static_cast<std::size_t>(at + d)]);
-      sum += most;
+      sum += smooth[static_cast<std::size_t>(at)];
       ++teeth;
     }
     if (teeth >= 3 && sum / teeth > best.score)
@@ -107,68 +106,12 @@ std::vector<double> folded(const std::vector<int>& projection, double pitch, dou
   return sum;
 }
 
-int strongest(const std::vector<double>& values) {
-  return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
-}
-
 // Fits x_k = origin + k * pitch through the line nearest each tooth, with the phase first moved
 // onto the strongest line of the period (the comb's smoothing blurs a plate's two edges into one
-// bump), then the plate from the period folded at the fitted teeth.
+// The plate from the period folded at the grid's teeth.
 AxisGrid refine(const std::vector<int>& projection, const Comb& comb) {
-  const int n = static_cast<int>(projection.size());
   const int period = std::max(1, static_cast<int>(std::lround(comb.pitch)));
-  const double phase = comb.phase +
-                       strongest(folded(projection, comb.pitch, comb.phase, period, period / 2)) -
-                       period / 2;
-  // From the strongest line, walk tooth by tooth each way, taking the strongest line within a pixel
-  // of where the fit so far predicts the next: the walk stays on one edge of the plates (a flat
-  // tile has two a gap apart, equally strong), and the fit sharpens as it goes.
-  std::vector<int> heights;
-  for (int k = 0;; ++k) {
-    const int at = roundToPixel(phase + k * comb.pitch);
-    if (at >= n) break;
-    if (at >= 0) heights.push_back(projection[static_cast<std::size_t>(at)]);
-  }
-  std::sort(heights.begin(), heights.end());
-  // Teeth on the board carry lines; teeth beside it (the box is larger than the board) do not.
-  const int strong = std::max(1, heights.empty() ? 1 : heights[heights.size() * 3 / 4] / 3);
-  const auto strongestNear = [&](double where) {
-    const int centre = roundToPixel(where);
-    int best = -1, height = -1;
-    for (int at = std::max(centre - 1, 0); at <= std::min(centre + 1, n - 1); ++at)
-      if (projection[static_cast<std::size_t>(at)] > height) {
-        best = at;
-        height = projection[static_cast<std::size_t>(at)];
-      }
-    return height >= strong ? best : -1;
-  };
-  AxisGrid grid{phase, comb.pitch, comb.pitch, comb.score};
-  const int start = strongestNear(phase);
-  if (start >= 0) {
-    double sk = 0, sx = start, skk = 0, skx = 0, count = 1;
-    double origin = start, pitch = comb.pitch;
-    for (int direction : {1, -1})
-      for (int k = direction;; k += direction) {
-        const double where = origin + k * pitch;
-        if (where < -1 || where > n) break;
-        const int at = strongestNear(where);
-        if (at < 0) continue;
-        sk += k;
-        sx += at;
-        skk += double(k) * k;
-        skx += double(k) * at;
-        ++count;
-        const double det = count * skk - sk * sk;
-        if (count >= 3 && det > 0) {
-          const double fitted = (count * skx - sk * sx) / det;
-          if (std::abs(fitted - comb.pitch) > 1) break;
-          pitch = fitted;
-          origin = (sx - pitch * sk) / count;
-        }
-      }
-    grid.pitch = pitch;
-    grid.origin = origin;
-  }
+  AxisGrid grid{comb.phase, comb.pitch, comb.pitch, comb.score};
   // The plate is the longer stretch between the period's two strongest edges, or the whole
   // period when there is one.
   const std::vector<double> period0 = folded(projection, grid.pitch, grid.origin, period, 0);
@@ -244,17 +187,41 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
       return std::abs(g.pitch - chosen.pitch) < 1.0;
     });
     if (seen) continue;
-    // The pitch to a sixty-fourth of a pixel, by a comb whose teeth each take the strongest line
-    // within a pixel of them: the smoothed comb can drift from one edge of a plate to the other.
-    Comb precise = chosen;
-    precise.score = -1e300;
-    for (double pitch = chosen.pitch - 1; pitch <= chosen.pitch + 1; pitch += 1.0 / 64) {
+    // The pitch to a sixty-fourth of a pixel and the phase to an eighth, by a comb whose teeth
+    // must fall on the very pixels of the lines: a comb a little off drifts from one edge line
+    // of a tile to its neighbour (a raised tile has three a few pixels apart, a flat one two a
+    // gap apart) and misses some teeth on the way.
+    // A line two pixels wide (a plate's edge and its border) lets a band of pitches and phases hit
+    // every tooth alike; the middle of the band is the grid.
+    std::vector<Comb> precise;
+    for (double pitch = chosen.pitch - kPreciseReach; pitch <= chosen.pitch + kPreciseReach;
+         pitch += 1.0 / 64) {
       if (pitch < kMinPitch || pitch > longest) continue;
-      Comb c = combAt(raw, pitch, 1);
-      score(c, rawMean);
-      if (c.score > precise.score) precise = c;
+      for (double phase = 0; phase < pitch; phase += 0.125) {
+        double sum = 0;
+        int teeth = 0;
+        for (double at = phase; at < n - 0.5; at += pitch, ++teeth)
+          sum += raw[static_cast<std::size_t>(roundToPixel(at))];
+        if (teeth < 3) continue;
+        precise.push_back(Comb{pitch, phase, sum / teeth, teeth});
+        score(precise.back(), rawMean);
+      }
     }
-    AxisGrid grid = refine(projection, precise);
+    if (precise.empty()) continue;
+    double top = -1e300;
+    for (const Comb& c : precise) top = std::max(top, c.score);
+    std::vector<Comb> band;
+    for (const Comb& c : precise)
+      if (c.score >= top - kPreciseTie * std::abs(top)) band.push_back(c);
+    std::sort(band.begin(), band.end(), [](const Comb& a, const Comb& b) {
+      return a.pitch != b.pitch ? a.pitch < b.pitch : a.phase < b.phase;
+    });
+    const double middlePitch = band[band.size() / 2].pitch;
+    std::vector<Comb> atPitch;
+    for (const Comb& c : band)
+      if (c.pitch == middlePitch) atPitch.push_back(c);
+    const Comb middle = atPitch[atPitch.size() / 2];
+    AxisGrid grid = refine(projection, middle);
     grid.origin += start;
     grids.push_back(grid);
   }

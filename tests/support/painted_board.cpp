@@ -111,7 +111,7 @@ Rgb tileDesign(const PaintedBoard& board, int type, double u, double v, double w
                ? rgbOf(0x00A0B0C0)
                : kPlate;
   }
-  if (dot && sx > 0.55 && sx < 0.95 && sy > 0.55 && sy < 0.95) return rgbOf(0x00101010);
+  if (dot && sx > 0.3 && sx < 0.7 && sy > -0.7 && sy < -0.3) return rgbOf(0x0000E0E0);
   const int shape = (design - 2) % 8;
   const int colour = ((design - 2) / 8 + design) % 6;
   return inShape(shape, sx, sy) ? rgbOf(kSymbolColours[colour]) : kPlate;
