@@ -22,6 +22,7 @@ constexpr double kShorterPitchShare = 0.75;
 // A second edge in the folded period is the plate's other end when it is this strong beside the
 // first.
 constexpr double kSecondEdgeShare = 0.4;
+constexpr double kLeastPlateShare = 0.75;
 
 // A multiple's own pitch is off by up to two pixels (the smoothing, a tile's two or three edge
 // lines); its divisor is looked for this far around the quotient.
@@ -115,11 +116,17 @@ AxisGrid refine(const std::vector<int>& projection, const Comb& comb) {
   // The plate is the longer stretch between the period's two strongest edges, or the whole
   // period when there is one.
   const std::vector<double> period0 = folded(projection, grid.pitch, grid.origin, period, 0);
+  // The other edge is looked for only where it leaves a plate of at least kLeastPlateShare of the
+  // period: lines across the middle of the tiles (their symbols' edges at like heights) are no
+  // plate's end.
+  const int gapReach = static_cast<int>((1 - kLeastPlateShare) * period);
   int second = -1;
-  for (int d = 3; d <= period - 3; ++d)
+  for (int d = 3; d <= period - 3; ++d) {
+    if (d > gapReach && d < period - gapReach) continue;
     if (second < 0 ||
         period0[static_cast<std::size_t>(d)] > period0[static_cast<std::size_t>(second)])
       second = d;
+  }
   if (second >= 0 && period0[static_cast<std::size_t>(second)] >= kSecondEdgeShare * period0[0]) {
     if (second >= period - second) {
       grid.plateLength = second;

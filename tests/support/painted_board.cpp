@@ -223,6 +223,16 @@ void paintScene(BitmapImage& picture, const PaintedScene& scene) {
       paintWords(pixels, scene, left + 12, y, scene.width - 40, 10, static_cast<std::uint32_t>(y));
   }
   for (const PaintedBoard& board : scene.boards) paintBoard(pixels, scene, board);
+  if (scene.coveredBoard && !scene.boards.empty()) {
+    const PaintedBoard& board = scene.boards.front();
+    const int left = static_cast<int>(board.left + board.columns * board.pitchX / 2 + 7);
+    const int top = static_cast<int>(board.top - 30);
+    const int bottom = static_cast<int>(board.top + board.rows * board.pitchY + 30);
+    fill(pixels, scene, left, top, scene.width, bottom, rgbOf(0x00F4F4F4));
+    fill(pixels, scene, left, top, scene.width, top + 24, rgbOf(0x00905030));
+    for (int y = top + 40; y + 12 < bottom; y += 18)
+      paintWords(pixels, scene, left + 10, y, scene.width - 10, 10, static_cast<std::uint32_t>(y));
+  }
   picture.create(scene.width, scene.height, scene.depth);
   for (int y = 0; y < scene.height; ++y)
     for (int x = 0; x < scene.width; ++x)

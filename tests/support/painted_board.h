@@ -57,6 +57,7 @@ struct PaintedScene {
   Background background = Background::kPlain;
   bool windowDressing = true;  // a title bar, a menu bar with words, a status line
   bool otherWindow = false;    // a document window with lines of text at the right
+  bool coveredBoard = false;   // a plain window over the right half of the first board
   std::vector<PaintedBoard> boards;
   std::uint32_t seed = 1;
 };
