@@ -22,7 +22,7 @@ constexpr double kMinFrameSpread = 6;
 // A marked tile's frame follows the tiles' light and dark this closely (or exactly inverted).
 constexpr double kMarkedCorrelation = 0.95;
 // Reference frames are looked for among this many cells at most.
-constexpr std::size_t kMostReferenceCandidates = 64;
+constexpr std::size_t kMostReferenceCandidates = 24;
 // Blocks of the frame that must be visible to judge a cell.
 constexpr int kFewestSeenBlocks = 24;
 
@@ -120,30 +120,47 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
   const auto edge = [](double start, double length, int i) {
     return static_cast<int>(std::floor(start + length * i / kThumbSide));
   };
-  for (int by = 0; by < kThumbSide; ++by) {
-    const int y0 = edge(top, height, by);
-    const int y1 = std::max(y0 + 1, edge(top, height, by + 1));
-    for (int bx = 0; bx < kThumbSide; ++bx) {
-      const int x0 = edge(left, width, bx);
-      const int x1 = std::max(x0 + 1, edge(left, width, bx + 1));
-      float sum[3] = {0, 0, 0};
-      int count = 0;
-      for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
+  std::array<int, kThumbSide + 1> xs{}, ys{};
+  for (int i = 0; i <= kThumbSide; ++i) {
+    xs[static_cast<std::size_t>(i)] = edge(left, width, i);
+    ys[static_cast<std::size_t>(i)] = edge(top, height, i);
+  }
+  for (int i = 1; i <= kThumbSide; ++i) {  // every block at least a pixel
+    xs[static_cast<std::size_t>(i)] =
+        std::max(xs[static_cast<std::size_t>(i)], xs[static_cast<std::size_t>(i - 1)] + 1);
+    ys[static_cast<std::size_t>(i)] =
+        std::max(ys[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i - 1)] + 1);
+  }
+  std::array<int, kThumbSide * kThumbSide * 3> sums{};
+  std::array<int, kThumbSide * kThumbSide> counts{};
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)]; ++y) {
+      if (!planes.visible(xs[0], y) && !planes.visible(xs[kThumbSide] - 1, y) &&
+          !planes.visible((xs[0] + xs[kThumbSide]) / 2, y))
+        continue;
+      for (int bx = 0; bx < kThumbSide; ++bx) {
+        const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+        for (int x = xs[static_cast<std::size_t>(bx)]; x < xs[static_cast<std::size_t>(bx + 1)];
+             ++x) {
           if (!planes.visible(x, y)) continue;
           const std::uint8_t* p = planes.rgb(x, y);
-          sum[0] += p[0];
-          sum[1] += p[1];
-          sum[2] += p[2];
-          ++count;
+          sums[i * 3] += p[0];
+          sums[i * 3 + 1] += p[1];
+          sums[i * 3 + 2] += p[2];
+          ++counts[i];
         }
-      const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
-      // A block partly outside counts only when most of it is seen.
-      thumb.seen[i] = count * 2 > (y1 - y0) * (x1 - x0);
-      for (int c = 0; c < 3; ++c)
-        thumb.colour[i * 3 + static_cast<std::size_t>(c)] = count ? sum[c] / count : 0;
+      }
     }
-  }
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+      const int area = (xs[static_cast<std::size_t>(bx + 1)] - xs[static_cast<std::size_t>(bx)]) *
+                       (ys[static_cast<std::size_t>(by + 1)] - ys[static_cast<std::size_t>(by)]);
+      // A block partly outside counts only when most of it is seen.
+      thumb.seen[i] = counts[i] * 2 > area;
+      for (std::size_t c = 0; c < 3; ++c)
+        thumb.colour[i * 3 + c] = counts[i] ? static_cast<float>(sums[i * 3 + c]) / counts[i] : 0;
+    }
   return thumb;
 }
 

@@ -14,7 +14,10 @@ namespace {
 
 // Coarse signatures further apart than this (mean difference per channel and block) belong to
 // different tiles without a doubt: a resampled twin moves its block means by a few levels.
-constexpr double kCoarseGate = 40;
+constexpr double kCoarseGate = 16;
+// The closest different pair is looked for among this many pairs of types, the closest by their
+// coarse signatures.
+constexpr std::size_t kMarginPairs = 48;
 // Limits on what a layout may ask for: beyond them the read is empty rather than huge.
 constexpr int kMostSide = 64;
 constexpr double kMostPitch = 512;
@@ -176,13 +179,21 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
       read.cells_[i].kind = CellReading::Kind::kUnreadable;
     }
   }
-  // The closest pair of types, each first face against the others (the running best bounds the
-  // count, so far pairs stop early).
+  // The closest pair of types, each first face against the others, among the pairs closest by
+  // their coarse signatures (the running best bounds the count, so far pairs stop early).
+  std::vector<std::pair<double, std::pair<std::size_t, std::size_t>>> pairs;
   for (std::size_t a = 0; a < groups.size(); ++a)
     for (std::size_t b = a + 1; b < groups.size(); ++b)
-      read.closestDifferent_ =
-          std::min(read.closestDifferent_,
-                   faceDistance(groups[a].first, groups[b].first, read.closestDifferent_));
+      pairs.push_back({coarseDistance(groups[a].first, groups[b].first), {a, b}});
+  const std::size_t looked = std::min(pairs.size(), kMarginPairs);
+  std::partial_sort(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(looked),
+                    pairs.end());
+  for (std::size_t i = 0; i < looked; ++i) {
+    const auto [a, b] = pairs[i].second;
+    read.closestDifferent_ =
+        std::min(read.closestDifferent_,
+                 faceDistance(groups[a].first, groups[b].first, read.closestDifferent_));
+  }
 
   for (Group& group : groups) {
     if (group.members.size() < 2) {

@@ -6,64 +6,75 @@
 
 namespace autoplayer {
 
+namespace {
+
+// Applies `f` along rows then along columns of one channel plane (w x h), each output the result
+// of f over the value and its two neighbours in that direction (edges repeat their pixel).
+template <typename F>
+void separable(std::vector<int>& plane, int w, int h, F f) {
+  std::vector<int> row(static_cast<std::size_t>(std::max(w, h)));
+  for (int y = 0; y < h; ++y) {
+    int* p = &plane[static_cast<std::size_t>(y) * w];
+    for (int x = 0; x < w; ++x)
+      row[static_cast<std::size_t>(x)] = f(p[std::max(x - 1, 0)], p[x], p[std::min(x + 1, w - 1)]);
+    std::copy(row.begin(), row.begin() + w, p);
+  }
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      const auto at = [&](int yy) { return plane[static_cast<std::size_t>(yy) * w + x]; };
+      row[static_cast<std::size_t>(y)] =
+          f(at(std::max(y - 1, 0)), at(y), at(std::min(y + 1, h - 1)));
+    }
+    for (int y = 0; y < h; ++y)
+      plane[static_cast<std::size_t>(y) * w + x] = row[static_cast<std::size_t>(y)];
+  }
+}
+
+}  // namespace
+
 Face cutFace(const PicturePlanes& planes, int left, int top, int width, int height) {
   Face face;
   face.width = std::max(width, 0);
   face.height = std::max(height, 0);
-  const auto pixels = static_cast<std::size_t>(face.width) * static_cast<std::size_t>(face.height);
+  const int w = face.width, h = face.height;
+  const auto pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   face.rgb.assign(pixels * 3, 0);
-  for (int y = 0; y < face.height; ++y)
-    for (int x = 0; x < face.width; ++x)
-      if (planes.visible(left + x, top + y)) {
-        const std::uint8_t* p = planes.rgb(left + x, top + y);
-        std::copy(p, p + 3, &face.rgb[(static_cast<std::size_t>(y) * face.width + x) * 3]);
-      }
-  // Blurred a little before anything is compared: a line one pixel thin drawn solid in one cell
-  // is two half-blended lines in a cell of another phase, and after the blur the two differ by a
-  // quarter of the line's contrast at most, where unblurred they differ by half.
-  // Faces too small to carry a line that thin keep every pixel: there the blur would blend their
-  // few features away.
-  const bool blur = std::min(face.width, face.height) >= kLeastBlurredSide;
-  const std::vector<std::uint8_t> sharp = face.rgb;
-  const auto sharpAt = [&](int x, int y, int c) {
-    x = std::clamp(x, 0, face.width - 1);
-    y = std::clamp(y, 0, face.height - 1);
-    return static_cast<int>(sharp[(static_cast<std::size_t>(y) * face.width + x) * 3 + c]);
-  };
-  for (int y = 0; y < face.height && blur; ++y)
-    for (int x = 0; x < face.width; ++x)
-      for (int c = 0; c < 3; ++c) {
-        int sum = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            sum += (2 - std::abs(dx)) * (2 - std::abs(dy)) * sharpAt(x + dx, y + dy, c);
-        face.rgb[(static_cast<std::size_t>(y) * face.width + x) * 3 + c] =
-            static_cast<std::uint8_t>((sum + 8) / 16);
-      }
   face.low.assign(pixels * 3, 0);
   face.high.assign(pixels * 3, 0);
-  for (int y = 0; y < face.height; ++y)
-    for (int x = 0; x < face.width; ++x)
-      for (int c = 0; c < 3; ++c) {
-        int lo = 255, hi = 0;
-        for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, face.height - 1); ++ny)
-          for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, face.width - 1); ++nx) {
-            const int v = face.rgb[(static_cast<std::size_t>(ny) * face.width + nx) * 3 + c];
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-          }
-        const std::size_t i = (static_cast<std::size_t>(y) * face.width + x) * 3 + c;
-        face.low[i] = static_cast<std::uint8_t>(lo);
-        face.high[i] = static_cast<std::uint8_t>(hi);
-      }
+  if (pixels == 0) return face;
+  // Faces too small to carry a line one pixel thin keep every pixel: there the blur would blend
+  // their few features away. Otherwise a line drawn solid in one cell and half-blended over two
+  // in a cell of another phase differ after the blur by a quarter of its contrast, not by half.
+  const bool blur = std::min(w, h) >= kLeastBlurredSide;
+  std::vector<int> plane(pixels), low(pixels), high(pixels);
+  for (int c = 0; c < 3; ++c) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        plane[static_cast<std::size_t>(y) * w + x] =
+            planes.visible(left + x, top + y) ? planes.rgb(left + x, top + y)[c] : 0;
+    if (blur) {
+      // A binomial 1-2-1 each way, in sixteenths; rounded once at the end.
+      separable(plane, w, h, [](int a, int b, int d) { return a + 2 * b + d; });
+      for (int& v : plane) v = (v + 8) / 16;
+    }
+    low = plane;
+    high = plane;
+    separable(low, w, h, [](int a, int b, int d) { return std::min({a, b, d}); });
+    separable(high, w, h, [](int a, int b, int d) { return std::max({a, b, d}); });
+    for (std::size_t i = 0; i < pixels; ++i) {
+      face.rgb[i * 3 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(plane[i]);
+      face.low[i * 3 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(low[i]);
+      face.high[i * 3 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(high[i]);
+    }
+  }
   std::array<int, 16> counts{};
-  for (int y = 0; y < face.height; ++y)
-    for (int x = 0; x < face.width; ++x) {
-      const int b = (y * 4 / std::max(face.height, 1)) * 4 + x * 4 / std::max(face.width, 1);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int b = (y * 4 / h) * 4 + x * 4 / w;
       ++counts[static_cast<std::size_t>(b)];
       for (int c = 0; c < 3; ++c)
         face.coarse[static_cast<std::size_t>(b * 3 + c)] +=
-            face.rgb[(static_cast<std::size_t>(y) * face.width + x) * 3 + c];
+            face.rgb[(static_cast<std::size_t>(y) * w + x) * 3 + static_cast<std::size_t>(c)];
     }
   for (int b = 0; b < 16; ++b)
     for (int c = 0; c < 3; ++c)
