@@ -25,8 +25,9 @@ constexpr double kLoneShareAllowed = 0.05;
 constexpr double kNearPartAgreement = 0.7;
 // A cell may stand for the tiles when its line pixels reach this share of its half perimeter.
 constexpr double kLinedShare = 0.5;
-// The most cells of a grid looked at each way (a box over a whole screen at the least pitch).
-constexpr int kMostGridCells = 160;
+// The most cells of a grid looked at each way (a box over a whole screen at the least pitch,
+// and a few beyond).
+constexpr int kMostGridCells = 124;
 
 struct Span {
   int first = 0;
@@ -79,10 +80,11 @@ std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const Pictu
     return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns.count) +
            static_cast<std::size_t>(c);
   };
-  std::vector<CellThumb> thumbs(static_cast<std::size_t>(grid.cells()));
+  std::vector<CellThumb> thumbs;
+  thumbs.reserve(static_cast<std::size_t>(grid.cells()));
   for (int r = 0; r < rows.count; ++r)
     for (int c = 0; c < columns.count; ++c)
-      thumbs[index(c, r)] = cellThumbAt(planes, grid, {c + 1, r + 1});
+      thumbs.push_back(cellThumbAt(planes, grid, {c + 1, r + 1}));
   // Only cells that carry straight lines, as the tiles whose edges gave the grid do, may stand
   // for the tiles: a textured background around a board may have more cells than the board, and
   // its cells may agree with each other block by block.

@@ -33,9 +33,9 @@ bool inFrame(int bx, int by) {
 }
 
 float lightOf(const CellThumb& t, int i) {
-  return (t.colour[static_cast<std::size_t>(i) * 3] +
-          2 * t.colour[static_cast<std::size_t>(i) * 3 + 1] +
-          t.colour[static_cast<std::size_t>(i) * 3 + 2]) /
+  return static_cast<float>(t.colour[static_cast<std::size_t>(i) * 3] +
+                            2 * t.colour[static_cast<std::size_t>(i) * 3 + 1] +
+                            t.colour[static_cast<std::size_t>(i) * 3 + 2]) /
          4;
 }
 
@@ -49,8 +49,8 @@ double agreement(const CellThumb& cell, const CellThumb& reference, Chosen chose
       ++seen;
       float d = 0;
       for (int c = 0; c < 3; ++c)
-        d += std::abs(cell.colour[static_cast<std::size_t>(i) * 3 + c] -
-                      reference.colour[static_cast<std::size_t>(i) * 3 + c]);
+        d += static_cast<float>(std::abs(cell.colour[static_cast<std::size_t>(i) * 3 + c] -
+                                         reference.colour[static_cast<std::size_t>(i) * 3 + c]));
       agreeing += d <= kBlockAgreement;
     }
   return seen >= kFewestSeenBlocks / 2 ? double(agreeing) / seen : 0;
@@ -159,7 +159,8 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
       // A block partly outside counts only when most of it is seen.
       thumb.seen[i] = counts[i] * 2 > area;
       for (std::size_t c = 0; c < 3; ++c)
-        thumb.colour[i * 3 + c] = counts[i] ? static_cast<float>(sums[i * 3 + c]) / counts[i] : 0;
+        thumb.colour[i * 3 + c] = static_cast<std::uint8_t>(
+            counts[i] ? (sums[i * 3 + c] + counts[i] / 2) / counts[i] : 0);
     }
   return thumb;
 }
@@ -182,15 +183,17 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
     const CellThumb& candidate = cells[voters[c]];
     if (seenFrameBlocks(candidate) != fullFrame) continue;
     int count = 0;
-    CellThumb mean;
+    std::array<int, kThumbSide * kThumbSide * 3> sum{};
     for (std::size_t v : voters) {
       if (frameAgreement(cells[v], candidate) < kTileAgreement) continue;
       ++count;
-      for (std::size_t i = 0; i < mean.colour.size(); ++i) mean.colour[i] += cells[v].colour[i];
+      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];
     }
     // Tiles share their frame's structure, so it survives in their mean; cells of a texture or
     // a photograph may agree block by block, but their mean flattens out.
-    for (float& c : mean.colour) c /= static_cast<float>(std::max(count, 1));
+    CellThumb mean;
+    for (std::size_t i = 0; i < sum.size(); ++i)
+      mean.colour[i] = static_cast<std::uint8_t>(sum[i] / std::max(count, 1));
     mean.seen.fill(1);
     if (lightStats(mean, mean).spread < kMinFrameSpread) continue;
     if (count > bestCount) {

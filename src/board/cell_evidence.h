@@ -14,7 +14,8 @@ namespace autoplayer {
 // A cell reduced to 16 x 16 blocks of mean colour.
 inline constexpr int kThumbSide = 16;
 struct CellThumb {
-  std::array<float, kThumbSide * kThumbSide * 3> colour{};   // red, green, blue per block
+  // Red, green, blue per block, rounded: a byte each keeps a board's thousands of thumbnails small.
+  std::array<std::uint8_t, kThumbSide * kThumbSide * 3> colour{};
   std::array<std::uint8_t, kThumbSide * kThumbSide> seen{};  // 1: the block lies in the picture
 };
 // The cell whose area starts at (left, top), width x height pixels (the planes cover it).

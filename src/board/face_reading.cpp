@@ -143,8 +143,9 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
     return TilePoint{static_cast<int>(i) % layout.columns + 1,
                      static_cast<int>(i) / layout.columns + 1};
   };
-  std::vector<CellThumb> thumbs(cells);
-  for (std::size_t i = 0; i < cells; ++i) thumbs[i] = cellThumbAt(planes, layout, pointOf(i));
+  std::vector<CellThumb> thumbs;
+  thumbs.reserve(cells);
+  for (std::size_t i = 0; i < cells; ++i) thumbs.push_back(cellThumbAt(planes, layout, pointOf(i)));
   read.frame_ = learnFrame(thumbs);
 
   std::vector<CellEvidence> evidence(cells);

@@ -160,6 +160,7 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
   const double mean = meanOf(smooth);
   const double rawMean = meanOf(raw);
   std::vector<Comb> combs;
+  combs.reserve(static_cast<std::size_t>((longest - kMinPitch) / kPitchStep) + 1);
   for (double pitch = kMinPitch; pitch <= longest; pitch += kPitchStep) {
     Comb c = combAt(smooth, pitch);
     score(c, mean);
@@ -200,26 +201,31 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
     // gap apart) and misses some teeth on the way.
     // A line two pixels wide (a plate's edge and its border) lets a band of pitches and phases hit
     // every tooth alike; the middle of the band is the grid.
-    std::vector<Comb> precise;
-    for (double pitch = chosen.pitch - kPreciseReach; pitch <= chosen.pitch + kPreciseReach;
-         pitch += 1.0 / 64) {
-      if (pitch < kMinPitch || pitch > longest) continue;
-      for (double phase = 0; phase < pitch; phase += 0.125) {
-        double sum = 0;
-        int teeth = 0;
-        for (double at = phase; at < n - 0.5; at += pitch, ++teeth)
-          sum += raw[static_cast<std::size_t>(roundToPixel(at))];
-        if (teeth < 3) continue;
-        precise.push_back(Comb{pitch, phase, sum / teeth, teeth});
-        score(precise.back(), rawMean);
+    // Two passes over the same combs: the best score, then the band near it (keeping every comb
+    // would cost megabytes per axis).
+    const auto eachPrecise = [&](auto&& use) {
+      for (double pitch = chosen.pitch - kPreciseReach; pitch <= chosen.pitch + kPreciseReach;
+           pitch += 1.0 / 64) {
+        if (pitch < kMinPitch || pitch > longest) continue;
+        for (double phase = 0; phase < pitch; phase += 0.125) {
+          double sum = 0;
+          int teeth = 0;
+          for (double at = phase; at < n - 0.5; at += pitch, ++teeth)
+            sum += raw[static_cast<std::size_t>(roundToPixel(at))];
+          if (teeth < 3) continue;
+          Comb c{pitch, phase, sum / teeth, teeth};
+          score(c, rawMean);
+          use(c);
+        }
       }
-    }
-    if (precise.empty()) continue;
+    };
     double top = -1e300;
-    for (const Comb& c : precise) top = std::max(top, c.score);
+    eachPrecise([&](const Comb& c) { top = std::max(top, c.score); });
     std::vector<Comb> band;
-    for (const Comb& c : precise)
+    eachPrecise([&](const Comb& c) {
       if (c.score >= top - kPreciseTie * std::abs(top)) band.push_back(c);
+    });
+    if (band.empty()) continue;
     std::sort(band.begin(), band.end(), [](const Comb& a, const Comb& b) {
       return a.pitch != b.pitch ? a.pitch < b.pitch : a.phase < b.phase;
     });
