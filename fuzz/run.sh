@@ -12,14 +12,14 @@ build=$root/build/fuzz
 cd "$root"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(bash scripts/jobs.sh)" --target bmp_loader_fuzzer recognition_fuzzer
+cmake --build --preset fuzz -j"$(bash scripts/jobs.sh)" --target bmp_loader_fuzzer recognition_fuzzer board_reader_fuzzer
 
 # A quarantine of 16 MB instead of 256 still holds every block freed while one input runs (a
 # use after free within an input is caught as before), and lets memory be used again instead of
 # faulted in afresh for every input.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 
-for target in bmp_loader recognition; do
+for target in bmp_loader recognition board_reader; do
   findings=$build/fuzz-findings/$target
   corpus=$build/fuzz-corpus/$target  # grows from run to run; the seeds in the tree stay as they are
   mkdir -p "$findings" "$corpus"

@@ -1,0 +1,237 @@
+// Frames compared block by block: in colour for plain tiles, by the correlation of their light
+// and dark for tiles whose colours a mark has changed.
+#include "board/cell_evidence.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autoplayer {
+
+namespace {
+
+// Two blocks agree when their colours differ by at most this much (summed over the channels):
+// resampling and a neighbour's shadow move a block's mean by less; a background that happens to
+// lie there differs by more.
+constexpr float kBlockAgreement = 60;
+// A cell is a tile when this share of its frame agrees with the tiles' frame: the rest may show
+// a gap's background or a neighbour's shadow.
+constexpr double kTileAgreement = 0.6;
+// A frame with structure varies this much in light across its blocks (edges, shadows, a border);
+// an empty cell on a plain or gradient background does not.
+constexpr double kMinFrameSpread = 6;
+// A marked tile's frame follows the tiles' light and dark this closely (or exactly inverted).
+constexpr double kMarkedCorrelation = 0.95;
+// Reference frames are looked for among this many cells at most.
+constexpr std::size_t kMostReferenceCandidates = 24;
+// Blocks of the frame that must be visible to judge a cell.
+constexpr int kFewestSeenBlocks = 24;
+
+// The frame is the cell without its middle 8 x 8 blocks (the face, which differs by type). Its
+// outer ring holds a flat tile's edge and gap, a raised tile's edge and a neighbour's shadow.
+bool inFrame(int bx, int by) {
+  return bx < 4 || by < 4 || bx >= kThumbSide - 4 || by >= kThumbSide - 4;
+}
+
+float lightOf(const CellThumb& t, int i) {
+  return static_cast<float>(t.colour[static_cast<std::size_t>(i) * 3] +
+                            2 * t.colour[static_cast<std::size_t>(i) * 3 + 1] +
+                            t.colour[static_cast<std::size_t>(i) * 3 + 2]) /
+         4;
+}
+
+template <typename Chosen>
+double agreement(const CellThumb& cell, const CellThumb& reference, Chosen chosen) {
+  int seen = 0, agreeing = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const int i = by * kThumbSide + bx;
+      if (!inFrame(bx, by) || !chosen(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
+      ++seen;
+      float d = 0;
+      for (int c = 0; c < 3; ++c)
+        d += static_cast<float>(std::abs(cell.colour[static_cast<std::size_t>(i) * 3 + c] -
+                                         reference.colour[static_cast<std::size_t>(i) * 3 + c]));
+      agreeing += d <= kBlockAgreement;
+    }
+  return seen >= kFewestSeenBlocks / 2 ? double(agreeing) / seen : 0;
+}
+
+double frameAgreement(const CellThumb& cell, const CellThumb& reference) {
+  return agreement(cell, reference, [](int, int) { return true; });
+}
+
+struct LightStats {
+  double spread = 0;
+  double correlation = 0;
+};
+
+// The spread of the cell's frame light, and its correlation with the reference's.
+LightStats lightStats(const CellThumb& cell, const CellThumb& reference) {
+  double n = 0, sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const int i = by * kThumbSide + bx;
+      if (!inFrame(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
+      const double a = lightOf(cell, i), b = lightOf(reference, i);
+      ++n;
+      sa += a;
+      sb += b;
+      saa += a * a;
+      sbb += b * b;
+      sab += a * b;
+    }
+  if (n < kFewestSeenBlocks) return {};
+  const double va = saa / n - (sa / n) * (sa / n);
+  const double vb = sbb / n - (sb / n) * (sb / n);
+  const double cov = sab / n - (sa / n) * (sb / n);
+  LightStats stats;
+  stats.spread = std::sqrt(std::max(va, 0.0));
+  if (va > 1e-6 && vb > 1e-6) stats.correlation = cov / std::sqrt(va * vb);
+  return stats;
+}
+
+int seenFrameBlocks(const CellThumb& cell) {
+  int seen = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx)
+      seen += inFrame(bx, by) && cell.seen[static_cast<std::size_t>(by * kThumbSide + bx)];
+  return seen;
+}
+
+// Whether the cell's light varies at all across its blocks: a tile has its edges, its border, its
+// symbol; an empty cell on a plain or gradient background has none of them.
+bool structured(const CellThumb& cell) {
+  double n = 0, sum = 0, squares = 0;
+  for (int i = 0; i < kThumbSide * kThumbSide; ++i) {
+    if (!cell.seen[static_cast<std::size_t>(i)]) continue;
+    const double light = lightOf(cell, i);
+    ++n;
+    sum += light;
+    squares += light * light;
+  }
+  return n > 0 && squares / n - (sum / n) * (sum / n) >= kMinFrameSpread * kMinFrameSpread;
+}
+
+}  // namespace
+
+CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double width,
+                  double height) {
+  CellThumb thumb;
+  const auto edge = [](double start, double length, int i) {
+    return static_cast<int>(std::floor(start + length * i / kThumbSide));
+  };
+  std::array<int, kThumbSide + 1> xs{}, ys{};
+  for (int i = 0; i <= kThumbSide; ++i) {
+    xs[static_cast<std::size_t>(i)] = edge(left, width, i);
+    ys[static_cast<std::size_t>(i)] = edge(top, height, i);
+  }
+  for (int i = 1; i <= kThumbSide; ++i) {  // every block at least a pixel
+    xs[static_cast<std::size_t>(i)] =
+        std::max(xs[static_cast<std::size_t>(i)], xs[static_cast<std::size_t>(i - 1)] + 1);
+    ys[static_cast<std::size_t>(i)] =
+        std::max(ys[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i - 1)] + 1);
+  }
+  std::array<int, kThumbSide * kThumbSide * 3> sums{};
+  std::array<int, kThumbSide * kThumbSide> counts{};
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)]; ++y) {
+      if (!planes.visible(xs[0], y) && !planes.visible(xs[kThumbSide] - 1, y) &&
+          !planes.visible((xs[0] + xs[kThumbSide]) / 2, y))
+        continue;
+      for (int bx = 0; bx < kThumbSide; ++bx) {
+        const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+        for (int x = xs[static_cast<std::size_t>(bx)]; x < xs[static_cast<std::size_t>(bx + 1)];
+             ++x) {
+          if (!planes.visible(x, y)) continue;
+          const std::uint8_t* p = planes.rgb(x, y);
+          sums[i * 3] += p[0];
+          sums[i * 3 + 1] += p[1];
+          sums[i * 3 + 2] += p[2];
+          ++counts[i];
+        }
+      }
+    }
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx) {
+      const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+      const int area = (xs[static_cast<std::size_t>(bx + 1)] - xs[static_cast<std::size_t>(bx)]) *
+                       (ys[static_cast<std::size_t>(by + 1)] - ys[static_cast<std::size_t>(by)]);
+      // A block partly outside counts only when most of it is seen.
+      thumb.seen[i] = counts[i] * 2 > area;
+      for (std::size_t c = 0; c < 3; ++c)
+        thumb.colour[i * 3 + c] = static_cast<std::uint8_t>(
+            counts[i] ? (sums[i * 3 + c] + counts[i] / 2) / counts[i] : 0);
+    }
+  return thumb;
+}
+
+FrameModel learnFrame(const std::vector<CellThumb>& cells,
+                      const std::vector<std::uint8_t>& mayVote) {
+  CellThumb whole;
+  whole.seen.fill(1);
+  const int fullFrame = seenFrameBlocks(whole);
+  // Only cells with some structure vote: empty cells on a plain or gradient background agree
+  // with each other and with any frame that is mostly background.
+  std::vector<std::size_t> voters;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (structured(cells[i]) && (mayVote.empty() || mayVote[i])) voters.push_back(i);
+  // Candidates spread evenly over the voters, so that every part of the board has its say.
+  const std::size_t step = std::max<std::size_t>(1, voters.size() / kMostReferenceCandidates);
+  FrameModel model;
+  int bestCount = 0;
+  for (std::size_t c = 0; c < voters.size(); c += step) {
+    const CellThumb& candidate = cells[voters[c]];
+    if (seenFrameBlocks(candidate) != fullFrame) continue;
+    int count = 0;
+    std::array<int, kThumbSide * kThumbSide * 3> sum{};
+    for (std::size_t v : voters) {
+      if (frameAgreement(cells[v], candidate) < kTileAgreement) continue;
+      ++count;
+      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];
+    }
+    // Tiles share their frame's structure, so it survives in their mean; cells of a texture or
+    // a photograph may agree block by block, but their mean flattens out.
+    CellThumb mean;
+    for (std::size_t i = 0; i < sum.size(); ++i)
+      mean.colour[i] = static_cast<std::uint8_t>(sum[i] / std::max(count, 1));
+    mean.seen.fill(1);
+    if (lightStats(mean, mean).spread < kMinFrameSpread) continue;
+    if (count > bestCount) {
+      bestCount = count;
+      model.reference = candidate;
+    }
+  }
+  model.found = bestCount >= 2;  // the candidate itself and at least one other
+  return model;
+}
+
+CellEvidence judgeFrame(const CellThumb& cell, const FrameModel& model) {
+  if (!model.found || seenFrameBlocks(cell) < kFewestSeenBlocks || !structured(cell))
+    return CellEvidence::kEmpty;
+  if (frameAgreement(cell, model.reference) >= kTileAgreement) return CellEvidence::kTile;
+  const LightStats stats = lightStats(cell, model.reference);
+  if (stats.spread >= kMinFrameSpread && std::abs(stats.correlation) >= kMarkedCorrelation)
+    return CellEvidence::kMarkedTile;
+  return CellEvidence::kEmpty;
+}
+
+double nearPartAgreement(const CellThumb& cell, const FrameModel& model, Side side) {
+  if (!model.found) return 0;
+  const int nearEnd = 4;
+  const int farStart = kThumbSide - 4;
+  return agreement(cell, model.reference, [&](int bx, int by) {
+    switch (side) {
+      case Side::kRight:
+        return bx < nearEnd;
+      case Side::kLeft:
+        return bx >= farStart;
+      case Side::kBottom:
+        return by < nearEnd;
+      case Side::kTop:
+        return by >= farStart;
+    }
+    return false;
+  });
+}
+
+}  // namespace autoplayer
