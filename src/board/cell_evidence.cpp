@@ -12,7 +12,7 @@ namespace {
 // Two blocks agree when their colours differ by at most this much (summed over the channels):
 // resampling and a neighbour's shadow move a block's mean by less; a background that happens to
 // lie there differs by more.
-constexpr float kBlockAgreement = 60;
+constexpr int kBlockAgreement = 60;
 // A cell is a tile when this share of its frame agrees with the tiles' frame: the rest may show
 // a gap's background or a neighbour's shadow.
 constexpr double kTileAgreement = 0.6;
@@ -28,7 +28,7 @@ constexpr int kFewestSeenBlocks = 24;
 
 // The frame is the cell without its middle 8 x 8 blocks (the face, which differs by type). Its
 // outer ring holds a flat tile's edge and gap, a raised tile's edge and a neighbour's shadow.
-bool inFrame(int bx, int by) {
+constexpr bool inFrame(int bx, int by) {
   return bx < 4 || by < 4 || bx >= kThumbSide - 4 || by >= kThumbSide - 4;
 }
 
@@ -39,20 +39,30 @@ float lightOf(const CellThumb& t, int i) {
          4;
 }
 
+// The frame's blocks as indices, listed once: the agreement of two frames is the reader's most
+// repeated step.
+constexpr int kFrameBlockCount = kThumbSide * kThumbSide - 8 * 8;
+constexpr std::array<std::uint8_t, kFrameBlockCount> kFrameBlocks = [] {
+  std::array<std::uint8_t, kFrameBlockCount> blocks{};
+  std::size_t n = 0;
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int bx = 0; bx < kThumbSide; ++bx)
+      if (inFrame(bx, by)) blocks[n++] = static_cast<std::uint8_t>(by * kThumbSide + bx);
+  return blocks;
+}();
+
 template <typename Chosen>
 double agreement(const CellThumb& cell, const CellThumb& reference, Chosen chosen) {
   int seen = 0, agreeing = 0;
-  for (int by = 0; by < kThumbSide; ++by)
-    for (int bx = 0; bx < kThumbSide; ++bx) {
-      const int i = by * kThumbSide + bx;
-      if (!inFrame(bx, by) || !chosen(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
-      ++seen;
-      float d = 0;
-      for (int c = 0; c < 3; ++c)
-        d += static_cast<float>(std::abs(cell.colour[static_cast<std::size_t>(i) * 3 + c] -
-                                         reference.colour[static_cast<std::size_t>(i) * 3 + c]));
-      agreeing += d <= kBlockAgreement;
-    }
+  for (const std::uint8_t i : kFrameBlocks) {
+    if (!cell.seen[i] || !chosen(i % kThumbSide, i / kThumbSide)) continue;
+    ++seen;
+    const std::size_t at = std::size_t{i} * 3;
+    const int d = std::abs(cell.colour[at] - reference.colour[at]) +
+                  std::abs(cell.colour[at + 1] - reference.colour[at + 1]) +
+                  std::abs(cell.colour[at + 2] - reference.colour[at + 2]);
+    agreeing += d <= kBlockAgreement;
+  }
   return seen >= kFewestSeenBlocks / 2 ? double(agreeing) / seen : 0;
 }
 

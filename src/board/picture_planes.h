@@ -12,13 +12,13 @@ namespace autoplayer {
 class PicturePlanes {
  public:
   PicturePlanes() = default;
-  // The width x height pixels whose top-left corner is (left, top) in picture pixels. Parts of
-  // the rectangle outside the picture (or the whole of it, without a picture) read as black and
-  // are not visible().
+  // The width x height pixels whose top-left corner is (left, top) in picture pixels, as far as
+  // they lie inside the picture (none without a picture).
   PicturePlanes(const BitmapImage& picture, int left, int top, int width, int height);
   // The whole picture.
   explicit PicturePlanes(const BitmapImage& picture);
 
+  // The part kept, in picture pixels.
   int left() const { return left_; }
   int top() const { return top_; }
   int width() const { return width_; }
@@ -26,13 +26,9 @@ class PicturePlanes {
   int right() const { return left_ + width_; }
   int bottom() const { return top_ + height_; }
 
-  // Picture coordinates. Within the rectangle only: the callers clip.
-  bool contains(int x, int y) const {
-    return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
-  }
-  // Inside the rectangle and inside the picture.
+  // Whether (x, y), in picture pixels, was kept: only such pixels may be read.
   bool visible(int x, int y) const {
-    return x >= visibleLeft_ && y >= visibleTop_ && x < visibleRight_ && y < visibleBottom_;
+    return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
   }
   // Red, green, blue.
   const std::uint8_t* rgb(int x, int y) const { return &rgb_[index(x, y) * 3]; }
@@ -45,7 +41,6 @@ class PicturePlanes {
   }
 
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  int visibleLeft_ = 0, visibleTop_ = 0, visibleRight_ = 0, visibleBottom_ = 0;
   std::vector<std::uint8_t> rgb_;
   std::vector<std::uint8_t> grey_;
 };

@@ -233,6 +233,42 @@ std::vector<NoBoardCase> picturesWithoutABoard() {
 INSTANTIATE_TEST_SUITE_P(BoardFinder, FindsNoBoard, ::testing::ValuesIn(picturesWithoutABoard()),
                          [](const auto& info) { return info.param.name; });
 
+// A later look at single cells, after a pair was taken: the pair's cells are empty, the others
+// keep the types the first read gave them.
+TEST(BoardReading, JudgesLaterLooksAgainstWhatTheReadLearned) {
+  PaintedScene scene =
+      sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kRaised, 16, 6, 3), Background::kPhoto);
+  BitmapImage before;
+  testing::paintScene(before, scene);
+  const BoardSearch search = findBoard(before);
+  ASSERT_TRUE(search.board) << search.bestRejected;
+  const BoardReading read = readBoardAt(before, *search.board);
+  PaintedBoard& painted = scene.boards.front();
+  const TilePoint first{2, 2};
+  const int type = painted.typeAt(first);
+  ASSERT_NE(type, 0);
+  TilePoint second{};
+  for (int r = 1; r <= painted.rows && second == TilePoint{}; ++r)
+    for (int c = 1; c <= painted.columns; ++c)
+      if (TilePoint{c, r} != first && painted.typeAt({c, r}) == type) {
+        second = {c, r};
+        break;
+      }
+  ASSERT_NE(second, TilePoint{});
+  for (const TilePoint p : {first, second})
+    painted.types[static_cast<std::size_t>((p.y - 1) * painted.columns + p.x - 1)] = 0;
+  BitmapImage after;
+  testing::paintScene(after, scene);
+  EXPECT_EQ(read.judge(after, *search.board, first).kind, CellReading::Kind::kEmpty);
+  EXPECT_EQ(read.judge(after, *search.board, second).kind, CellReading::Kind::kEmpty);
+  for (int r = 1; r <= painted.rows; ++r)
+    for (int c = 1; c <= painted.columns; ++c) {
+      if (painted.typeAt({c, r}) == 0) continue;
+      EXPECT_EQ(read.judge(after, *search.board, {c, r}), read.at({c, r}))
+          << "cell " << c << ", " << r;
+    }
+}
+
 TEST(BoardFinder, SaysWhyForPicturesTooSmallOrMissing) {
   BitmapImage none;
   EXPECT_FALSE(findBoard(none).board);
