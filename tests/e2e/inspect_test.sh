@@ -3,7 +3,9 @@
 # writes it out without a click. board.txt groups the cells as the game's own board does (the
 # same cells empty, and two cells share a number exactly when they share a type in the game),
 # board.bmp and snapshot.bmp are pictures of the window's size, the summary is on standard
-# output, and a replay of the saved snapshot gives the same report apart from its source. An
+# output, the grid and the next pair's click points are screen pixels where the game's cells are,
+# and a replay of the saved snapshot gives the same report apart from its source and its points,
+# which are the picture's own pixels there. An
 # option it does not know ends it with the usage and a failure status, without a window.
 . "$(dirname "$0")/e2e_lib.sh"
 
@@ -81,8 +83,16 @@ replay=$work_dir/replay
 wine "$AUTOPLAYER_EXE" --inspect "$replay" --from "$out/snapshot.bmp" >"$work_dir/replay.out" 2>&1 ||
   fail "--from on the saved snapshot failed: $(cat "$work_dir/replay.out")"
 expect_eq "$(head -n 1 "$replay/board.txt")" "source: file $out/snapshot.bmp" "source line of the replay"
-diff <(tail -n +2 "$out/board.txt") <(tail -n +2 "$replay/board.txt") ||
-  fail "the replay's board.txt differs beyond its source line"
+# without_points: a report without its source line, its grid line and its click points.
+without_points() {
+  tail -n +2 "$1" | grep -v '^grid: ' | sed 's/ click .*//'
+}
+diff <(without_points "$out/board.txt") <(without_points "$replay/board.txt") ||
+  fail "the replay's board.txt differs beyond its source and its points"
+expect_eq "$(grep '^grid: ' "$out/board.txt")" \
+  "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at $((left + 29)),$((top + 197))" "live grid"
+expect_eq "$(grep '^grid: ' "$replay/board.txt")" \
+  "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 29,197" "replay grid"
 cmp -s "$out/board.bmp" "$replay/board.bmp" || fail "the replay drew a different board.bmp"
 
 # An unknown option: the usage and a failure, and the program ends by itself instead of
