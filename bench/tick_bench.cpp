@@ -70,8 +70,10 @@ void runTicks(benchmark::State& bench, const TileBoard& board) {
   ProgramState state;
   state.board = board;
   NullDesktop desktop;
+  // No guard: the null desktop has no windows to keep the clicks to.
+  AutoPlayRun run;
   for (auto _ : bench) {
-    eliminateOnePair(state, desktop.platform);
+    eliminateOnePair(state, run, desktop.platform);
     // Put back a pair the tick may have cleared, so every iteration sees the same board.
     for (int n = 1; n <= TileBoard::kCells; ++n) state.board.cell(n).typeId = board.cell(n).typeId;
     benchmark::ClobberMemory();
