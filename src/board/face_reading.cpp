@@ -126,15 +126,10 @@ CellThumb cellThumbAt(const PicturePlanes& planes, const BoardLayout& layout, Ti
   return thumbOf(planes, area.left, area.top, area.width, area.height);
 }
 
-namespace {
-
 CellEvidence evidenceAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p,
                         const CellThumb& thumb, const FrameModel& frame) {
   const CellEvidence evidence = judgeFrame(thumb, frame);
   if (evidence != CellEvidence::kEmpty) return evidence;
-  // A grid found to a fraction of a pixel places a far cell's thumbnail up to a pixel off its
-  // tile, and a frame's sharp edges then fall into other blocks: the cell is looked at again a
-  // pixel around before it is called empty.
   const CellArea area = cellAround(layout, p);
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
@@ -145,8 +140,6 @@ CellEvidence evidenceAt(const PicturePlanes& planes, const BoardLayout& layout, 
     }
   return CellEvidence::kEmpty;
 }
-
-}  // namespace
 
 bool readableLayout(const BoardLayout& layout) {
   const auto axisOk = [](const LayoutAxis& a, int cells) {
