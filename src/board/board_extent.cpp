@@ -108,8 +108,10 @@ std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const Pictu
   const FrameModel frame = learnFrame(thumbs, lined);
   if (!frame.found) return {};
   std::vector<std::uint8_t> tile(thumbs.size(), 0);
-  for (std::size_t i = 0; i < thumbs.size(); ++i)
-    tile[i] = judgeFrame(thumbs[i], frame) != CellEvidence::kEmpty;
+  for (int r = 0; r < rows.count; ++r)
+    for (int c = 0; c < columns.count; ++c)
+      tile[index(c, r)] = evidenceAt(planes, grid, {c + 1, r + 1}, thumbs[index(c, r)], frame) !=
+                          CellEvidence::kEmpty;
 
   std::vector<BoardCandidate> candidates;
   std::vector<int> label(thumbs.size(), -1);

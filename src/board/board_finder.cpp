@@ -15,7 +15,7 @@ namespace {
 
 // Regions looked at, largest first, and grids tried per axis in each.
 constexpr std::size_t kMostRegions = 6;
-constexpr int kGridsPerAxis = 2;
+constexpr int kGridsPerAxis = 3;
 
 struct Projections {
   std::vector<int> columns;  // vertical line pixels per column of the box

@@ -38,23 +38,80 @@ PicturePlanes planesAround(const BitmapImage& picture, const BoardLayout& layout
   const CellArea first = cellAround(layout, from);
   const CellArea last = cellAround(layout, to);
   const int left =
-      static_cast<int>(std::floor(std::min(first.left, double(layout.x.cutStart(from.x))))) - 1;
+      static_cast<int>(std::floor(std::min(first.left, double(layout.x.cutStart(from.x))))) - 2;
   const int top =
-      static_cast<int>(std::floor(std::min(first.top, double(layout.y.cutStart(from.y))))) - 1;
+      static_cast<int>(std::floor(std::min(first.top, double(layout.y.cutStart(from.y))))) - 2;
   const int right =
       static_cast<int>(std::ceil(
           std::max(last.left + last.width, double(layout.x.cutStart(to.x) + layout.x.cutSize)))) +
-      1;
+      2;
   const int bottom =
       static_cast<int>(std::ceil(
           std::max(last.top + last.height, double(layout.y.cutStart(to.y) + layout.y.cutSize)))) +
-      1;
+      2;
   return PicturePlanes(picture, left, top, right - left, bottom - top);
 }
 
 Face faceAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p) {
   return cutFace(planes, layout.x.cutStart(p.x), layout.y.cutStart(p.y), layout.x.cutSize,
                  layout.y.cutSize);
+}
+
+// Faces whose tolerant distance leaves them between one type and another are judged again pixel
+// by pixel: at most this share of their pixels differing, they are copies of one picture; at least
+// the other share, they are not. Games that blit one picture per type draw equal tiles as exact
+// copies, while their types may share all but a number or a scatter of pixels.
+constexpr double kCopyShare = 0.01;
+constexpr double kOtherPictureShare = 0.05;
+
+// Differing pixels on faceDistance's scale, for the read's margin: the copy share maps to
+// kSameFace and the other-picture share to kOtherFace, so that a pair told apart pixel by pixel
+// stands as far from the equal pairs as the shares it was judged by.
+double pixelDistance(const Face& a, const Face& b) {
+  const double pixels = static_cast<double>(a.width) * a.height;
+  const double share = differingPixels(a, b, a.width * a.height) / pixels;
+  return std::max(0.0, kSameFace + (share - kCopyShare) * (kOtherFace - kSameFace) /
+                                       (kOtherPictureShare - kCopyShare));
+}
+
+// Where a face belongs among the first faces of the types so far.
+struct FaceMatch {
+  enum Kind { kType, kNewType, kUndecided } kind = kNewType;
+  std::size_t type = 0;
+  double distance = kUnlikeFaces;  // faceDistance to that type
+};
+
+template <typename FirstFace>
+FaceMatch matchFace(const Face& face, std::size_t types, FirstFace firstFace) {
+  std::size_t best = 0;
+  double bestDistance = kUnlikeFaces, secondDistance = kUnlikeFaces;
+  std::vector<std::pair<std::size_t, double>> near;
+  for (std::size_t t = 0; t < types; ++t) {
+    if (coarseDistance(face, firstFace(t)) > kCoarseGate) continue;
+    const double d = faceDistance(face, firstFace(t), kOtherFace);
+    if (d < kOtherFace) near.push_back({t, d});
+    if (d < bestDistance) {
+      secondDistance = bestDistance;
+      bestDistance = d;
+      best = t;
+    } else {
+      secondDistance = std::min(secondDistance, d);
+    }
+  }
+  if (bestDistance <= kSameFace && secondDistance >= kOtherFace)
+    return {FaceMatch::kType, best, bestDistance};
+  if (bestDistance >= kOtherFace) return {};
+  const double pixels = static_cast<double>(face.width) * face.height;
+  const int copyMost = static_cast<int>(kCopyShare * pixels);
+  const int otherLeast = static_cast<int>(std::ceil(kOtherPictureShare * pixels));
+  FaceMatch copyOf{FaceMatch::kUndecided};
+  for (const auto& [t, d] : near) {
+    const int differing = differingPixels(face, firstFace(t), otherLeast);
+    if (differing >= otherLeast) continue;
+    if (differing > copyMost || copyOf.kind == FaceMatch::kType) return {FaceMatch::kUndecided};
+    copyOf = {FaceMatch::kType, t, pixelDistance(face, firstFace(t))};
+  }
+  return copyOf.kind == FaceMatch::kType ? copyOf : FaceMatch{};
 }
 
 struct Group {
@@ -67,6 +124,21 @@ struct Group {
 CellThumb cellThumbAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p) {
   const CellArea area = cellAround(layout, p);
   return thumbOf(planes, area.left, area.top, area.width, area.height);
+}
+
+CellEvidence evidenceAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p,
+                        const CellThumb& thumb, const FrameModel& frame) {
+  const CellEvidence evidence = judgeFrame(thumb, frame);
+  if (evidence != CellEvidence::kEmpty) return evidence;
+  const CellArea area = cellAround(layout, p);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      const CellEvidence moved = judgeFrame(
+          thumbOf(planes, area.left + dx, area.top + dy, area.width, area.height), frame);
+      if (moved != CellEvidence::kEmpty) return moved;
+    }
+  return CellEvidence::kEmpty;
 }
 
 bool readableLayout(const BoardLayout& layout) {
@@ -104,21 +176,10 @@ int BoardReading::largestType() const {
 }
 
 CellReading BoardReading::typeOf(const Face& face) const {
-  int best = 0;
-  double bestDistance = kUnlikeFaces, secondDistance = kUnlikeFaces;
-  for (std::size_t t = 0; t < types_.size(); ++t) {
-    if (coarseDistance(face, types_[t]) > kCoarseGate) continue;
-    const double d = faceDistance(face, types_[t], kOtherFace);
-    if (d < bestDistance) {
-      secondDistance = bestDistance;
-      bestDistance = d;
-      best = static_cast<int>(t) + 1;
-    } else {
-      secondDistance = std::min(secondDistance, d);
-    }
-  }
-  if (best > 0 && bestDistance <= kSameFace && secondDistance >= kOtherFace)
-    return {CellReading::Kind::kTile, best};
+  const FaceMatch match =
+      matchFace(face, types_.size(), [&](std::size_t t) -> const Face& { return types_[t]; });
+  if (match.kind == FaceMatch::kType)
+    return {CellReading::Kind::kTile, static_cast<int>(match.type) + 1};
   return {CellReading::Kind::kUnreadable, 0};
 }
 
@@ -126,7 +187,8 @@ CellReading BoardReading::judge(const BitmapImage& picture, const BoardLayout& l
                                 TilePoint p) const {
   if (!readableLayout(layout) || !layout.contains(p)) return {};
   const PicturePlanes planes = planesAround(picture, layout, p, p);
-  const CellEvidence evidence = judgeFrame(cellThumbAt(planes, layout, p), frame_);
+  const CellEvidence evidence =
+      evidenceAt(planes, layout, p, cellThumbAt(planes, layout, p), frame_);
   if (evidence == CellEvidence::kEmpty) return {};
   return typeOf(faceAt(planes, layout, p));
 }
@@ -151,37 +213,27 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
   std::vector<CellEvidence> evidence(cells);
   std::vector<Face> faces(cells);
   for (std::size_t i = 0; i < cells; ++i) {
-    evidence[i] = judgeFrame(thumbs[i], read.frame_);
+    evidence[i] = evidenceAt(planes, layout, pointOf(i), thumbs[i], read.frame_);
     if (evidence[i] != CellEvidence::kEmpty) faces[i] = faceAt(planes, layout, pointOf(i));
   }
 
   std::vector<Group> groups;
   for (std::size_t i = 0; i < cells; ++i) {
     if (evidence[i] != CellEvidence::kTile) continue;
-    int best = -1;
-    double bestDistance = kUnlikeFaces, secondDistance = kUnlikeFaces;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      if (coarseDistance(faces[i], groups[g].first) > kCoarseGate) continue;
-      const double d = faceDistance(faces[i], groups[g].first, kOtherFace);
-      if (d < bestDistance) {
-        secondDistance = bestDistance;
-        bestDistance = d;
-        best = static_cast<int>(g);
-      } else {
-        secondDistance = std::min(secondDistance, d);
-      }
-    }
-    if (best >= 0 && bestDistance <= kSameFace && secondDistance >= kOtherFace) {
-      groups[static_cast<std::size_t>(best)].members.push_back(i);
-      read.farthestEqual_ = std::max(read.farthestEqual_, bestDistance);
-    } else if (bestDistance >= kOtherFace) {
+    const FaceMatch match = matchFace(
+        faces[i], groups.size(), [&](std::size_t g) -> const Face& { return groups[g].first; });
+    if (match.kind == FaceMatch::kType) {
+      groups[match.type].members.push_back(i);
+      read.farthestEqual_ = std::max(read.farthestEqual_, match.distance);
+    } else if (match.kind == FaceMatch::kNewType) {
       groups.push_back(Group{faces[i], {i}});
     } else {
       read.cells_[i].kind = CellReading::Kind::kUnreadable;
     }
   }
   // The closest pair of types, each first face against the others, among the pairs closest by
-  // their coarse signatures (the running best bounds the count, so far pairs stop early).
+  // their coarse signatures (the running best bounds the count, so far pairs stop early). Types
+  // nearer than kOtherFace were told apart pixel by pixel, and stand that far apart.
   std::vector<std::pair<double, std::pair<std::size_t, std::size_t>>> pairs;
   for (std::size_t a = 0; a < groups.size(); ++a)
     for (std::size_t b = a + 1; b < groups.size(); ++b)
@@ -191,9 +243,10 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
                     pairs.end());
   for (std::size_t i = 0; i < looked; ++i) {
     const auto [a, b] = pairs[i].second;
-    read.closestDifferent_ =
-        std::min(read.closestDifferent_,
-                 faceDistance(groups[a].first, groups[b].first, read.closestDifferent_));
+    double apart = faceDistance(groups[a].first, groups[b].first, read.closestDifferent_);
+    if (apart < kOtherFace)
+      apart = std::max(apart, pixelDistance(groups[a].first, groups[b].first));
+    read.closestDifferent_ = std::min(read.closestDifferent_, apart);
   }
 
   for (Group& group : groups) {

@@ -76,4 +76,11 @@ bool readableLayout(const BoardLayout& layout);
 // cover it.
 CellThumb cellThumbAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p);
 
+// What cell p's frame shows, given its thumbnail: looked at again up to a pixel around before it
+// is called empty, since a grid found to a fraction of a pixel may place a far cell's thumbnail a
+// pixel off its tile, and a frame's sharp edges then fall into other blocks. The planes must
+// cover the cell and a pixel more each way.
+CellEvidence evidenceAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p,
+                        const CellThumb& thumb, const FrameModel& frame);
+
 }  // namespace autoplayer

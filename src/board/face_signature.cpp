@@ -115,6 +115,23 @@ int excessAt(const Face& a, const Face& b, int dx, int dy, int limit) {
   return excess;
 }
 
+int differingAt(const Face& a, const Face& b, int dx, int dy, int limit) {
+  int differing = 0;
+  const int x0 = std::max(0, -dx), x1 = std::min(a.width, b.width - dx);
+  const int y0 = std::max(0, -dy), y1 = std::min(a.height, b.height - dy);
+  for (int y = y0; y < y1 && differing <= limit; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::size_t ia = (static_cast<std::size_t>(y) * a.width + x) * 3;
+      const std::size_t ib = (static_cast<std::size_t>(y + dy) * b.width + (x + dx)) * 3;
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a.rgb[ia + c] - b.rgb[ib + c]) > kColourTolerance) {
+          ++differing;
+          break;
+        }
+    }
+  return differing;
+}
+
 }  // namespace
 
 double faceDistance(const Face& a, const Face& b, double giveUpAbove) {
@@ -127,6 +144,15 @@ double faceDistance(const Face& a, const Face& b, double giveUpAbove) {
     for (int dx = -1; dx <= 1 && best > 0; ++dx)
       if (dx != 0 || dy != 0) best = std::min(best, excessAt(a, b, dx, dy, std::min(limit, best)));
   return std::min(kUnlikeFaces, best / 255.0);
+}
+
+int differingPixels(const Face& a, const Face& b, int giveUpAbove) {
+  if (a.width != b.width || a.height != b.height) return a.width * a.height + b.width * b.height;
+  int best = differingAt(a, b, 0, 0, giveUpAbove);
+  for (int dy = -1; dy <= 1 && best > 0; ++dy)
+    for (int dx = -1; dx <= 1 && best > 0; ++dx)
+      if (dx != 0 || dy != 0) best = std::min(best, differingAt(a, b, dx, dy, best));
+  return best;
 }
 
 }  // namespace autoplayer

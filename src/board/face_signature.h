@@ -46,4 +46,10 @@ double coarseDistance(const Face& a, const Face& b);
 // then some value above it). Faces of different sizes are kUnlikeFaces apart.
 double faceDistance(const Face& a, const Face& b, double giveUpAbove = kUnlikeFaces);
 
+// The pixels whose colours differ by more than kColourTolerance in some channel, at the best
+// shift by up to a pixel each way; counting stops past `giveUpAbove`. Blind to the neighbourhood
+// slack of faceDistance: two faces blitted from one picture count 0, while two types that share
+// all but a few scattered pixels count every one of them.
+int differingPixels(const Face& a, const Face& b, int giveUpAbove);
+
 }  // namespace autoplayer

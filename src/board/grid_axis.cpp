@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "board/board_layout.h"
 
@@ -175,36 +176,17 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
   }
   std::sort(peaks.begin(), peaks.end(),
             [](const Comb& a, const Comb& b) { return a.score > b.score; });
-  std::vector<AxisGrid> grids;
-  for (const Comb& peak : peaks) {
-    if (static_cast<int>(grids.size()) >= most) break;
-    // A multiple of a pitch that scores nearly as well is that pitch.
-    Comb chosen = peak;
-    for (int divisor = 4; divisor >= 2; --divisor) {
-      const double target = peak.pitch / divisor;
-      if (target < kMinPitch) continue;
-      Comb best{};
-      for (const Comb& c : combs)
-        if (std::abs(c.pitch - target) <= kDivisorReach && c.score > best.score) best = c;
-      if (best.score >= kShorterPitchShare * peak.score) {
-        chosen = best;
-        break;
-      }
-    }
-    const bool seen = std::any_of(grids.begin(), grids.end(), [&](const AxisGrid& g) {
-      return std::abs(g.pitch - chosen.pitch) < 1.0;
-    });
-    if (seen) continue;
-    // The pitch to a sixty-fourth of a pixel and the phase to an eighth, by a comb whose teeth
-    // must fall on the very pixels of the lines: a comb a little off drifts from one edge line
-    // of a tile to its neighbour (a raised tile has three a few pixels apart, a flat one two a
-    // gap apart) and misses some teeth on the way.
-    // A line two pixels wide (a plate's edge and its border) lets a band of pitches and phases hit
-    // every tooth alike; the middle of the band is the grid.
-    // Two passes over the same combs: the best score, then the band near it (keeping every comb
-    // would cost megabytes per axis).
+  // The pitch to a sixty-fourth of a pixel and the phase to an eighth, by a comb whose teeth
+  // must fall on the very pixels of the lines: a comb a little off drifts from one edge line
+  // of a tile to its neighbour (a raised tile has three a few pixels apart, a flat one two a
+  // gap apart) and misses some teeth on the way.
+  // A line two pixels wide (a plate's edge and its border) lets a band of pitches and phases hit
+  // every tooth alike; the middle of the band is the grid.
+  // Two passes over the same combs: the best score, then the band near it (keeping every comb
+  // would cost megabytes per axis).
+  const auto precise = [&](const Comb& coarse) -> std::optional<AxisGrid> {
     const auto eachPrecise = [&](auto&& use) {
-      for (double pitch = chosen.pitch - kPreciseReach; pitch <= chosen.pitch + kPreciseReach;
+      for (double pitch = coarse.pitch - kPreciseReach; pitch <= coarse.pitch + kPreciseReach;
            pitch += 1.0 / 64) {
         if (pitch < kMinPitch || pitch > longest) continue;
         for (double phase = 0; phase < pitch; phase += 0.125) {
@@ -225,7 +207,7 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
     eachPrecise([&](const Comb& c) {
       if (c.score >= top - kPreciseTie * std::abs(top)) band.push_back(c);
     });
-    if (band.empty()) continue;
+    if (band.empty()) return std::nullopt;
     std::sort(band.begin(), band.end(), [](const Comb& a, const Comb& b) {
       return a.pitch != b.pitch ? a.pitch < b.pitch : a.phase < b.phase;
     });
@@ -233,10 +215,37 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
     std::vector<Comb> atPitch;
     for (const Comb& c : band)
       if (c.pitch == middlePitch) atPitch.push_back(c);
-    const Comb middle = atPitch[atPitch.size() / 2];
-    AxisGrid grid = refine(projection, middle);
+    AxisGrid grid = refine(projection, atPitch[atPitch.size() / 2]);
     grid.origin += start;
-    grids.push_back(grid);
+    return grid;
+  };
+  std::vector<AxisGrid> grids;
+  for (const Comb& peak : peaks) {
+    if (static_cast<int>(grids.size()) >= most) break;
+    // A multiple of a pitch that scores nearly as well is that pitch.
+    Comb chosen = peak;
+    for (int divisor = 4; divisor >= 2; --divisor) {
+      const double target = peak.pitch / divisor;
+      if (target < kMinPitch) continue;
+      Comb best{};
+      for (const Comb& c : combs)
+        if (std::abs(c.pitch - target) <= kDivisorReach && c.score > best.score) best = c;
+      if (best.score >= kShorterPitchShare * peak.score) {
+        chosen = best;
+        break;
+      }
+    }
+    // The divisor is the likelier pitch, but lines across the middle of the tiles (symbols drawn
+    // at like heights, the gaps of flat tiles) can make a comb at a fraction of the pitch score
+    // as well as the true one; both are kept, and the faces' twins decide between them.
+    for (const Comb& candidate : {chosen, peak}) {
+      if (static_cast<int>(grids.size()) >= most) break;
+      const bool seen = std::any_of(grids.begin(), grids.end(), [&](const AxisGrid& g) {
+        return std::abs(g.pitch - candidate.pitch) < 1.0;
+      });
+      if (seen) continue;
+      if (const std::optional<AxisGrid> grid = precise(candidate)) grids.push_back(*grid);
+    }
   }
   return grids;
 }
