@@ -90,10 +90,10 @@ VerifiedStep VerifiedRun::settle(ProgramState& state, AutoPlayRun& run, Platform
   if (!picture) return captureFailed();
   failedCaptures_ = 0;
   settling_.add(std::move(*picture), state, now);
-  // A read waits out any animation the game was seen to draw (the first, from the read F4 made
-  // on: when the game still shows that, it is played at once). Before a stop, a board with tiles
-  // left is watched long enough for a game to rearrange it; an empty one has nothing to
-  // rearrange.
+  // A read waits out any animation the game was seen to draw, the first counting from the read
+  // F4 made (when the game still shows that read once it has settled, that read is played).
+  // Before a stop, a board with tiles left is watched long enough for a game to rearrange it; an
+  // empty one has nothing to rearrange.
   const std::int64_t steadyFor =
       watching && state.board.tileCount() > 0 ? pace_.stuckQuietMs() : pace_.settleMs();
   switch (settling_.settled(state, now, steadyFor)) {
