@@ -19,7 +19,7 @@ namespace {
 // `offset`.
 ByteString gameAt(BoardOffset offset) {
   BitmapImage picture;
-  testing::paintWindow(picture, testing::realisticBoard(30, TileBoard::kCells, 2024), 800, 600, 24,
+  testing::paintWindow(picture, testing::realisticBoard(30, kVellomarkCells, 2024), 800, 600, 24,
                        offset);
   return picture.toBmp();
 }
@@ -60,7 +60,7 @@ void firstRead(benchmark::State& bench, Snapshot which) {
     state->screenImage.loadFromBmp(snapshot);
     bench.ResumeTiming();
     Read(*state);
-    benchmark::DoNotOptimize(state->board.cell(TileBoard::kCells).typeId);
+    benchmark::DoNotOptimize(state->board.cell(kVellomarkCells).typeId);
   }
 }
 
@@ -72,7 +72,7 @@ void laterRead(benchmark::State& bench, Snapshot which) {
   for (auto _ : bench) {
     state->typeCounter = 0;  // as after a capture
     Read(*state);
-    benchmark::DoNotOptimize(state->board.cell(TileBoard::kCells).typeId);
+    benchmark::DoNotOptimize(state->board.cell(kVellomarkCells).typeId);
   }
 }
 

@@ -14,8 +14,8 @@ namespace {
 // first analysis meets every type before it learns what empty looks like: the most work.
 std::unique_ptr<ProgramState> gameInPlay() {
   auto state = createProgramState();
-  testing::paintWindow(state->screenImage, testing::realisticBoard(30, TileBoard::kCells, 2024),
-                       800, 600);
+  testing::paintWindow(state->screenImage, testing::realisticBoard(30, kVellomarkCells, 2024), 800,
+                       600);
   return state;
 }
 
@@ -26,7 +26,7 @@ void firstAnalysis(benchmark::State& bench) {
     state->emptyTileImage.clear();  // a new run: nothing learned yet
     state->typeCounter = 0;
     Analyse(*state);
-    benchmark::DoNotOptimize(state->board.cell(TileBoard::kCells).typeId);
+    benchmark::DoNotOptimize(state->board.cell(kVellomarkCells).typeId);
   }
   if (state->typeCounter != 30 || state->emptyTileImage.empty()) bench.SkipWithError("misread");
 }
@@ -38,7 +38,7 @@ void laterAnalysis(benchmark::State& bench) {
   for (auto _ : bench) {
     state->typeCounter = 0;
     Analyse(*state);
-    benchmark::DoNotOptimize(state->board.cell(TileBoard::kCells).typeId);
+    benchmark::DoNotOptimize(state->board.cell(kVellomarkCells).typeId);
   }
   if (state->typeCounter != 30) bench.SkipWithError("misread");
 }

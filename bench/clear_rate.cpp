@@ -35,7 +35,7 @@ TileBoard suiteBoard(int size, int index) {
 }
 
 bool isEmpty(const TileBoard& board) {
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= kVellomarkCells; ++n)
     if (board.cell(n).typeId != 0) return false;
   return true;
 }
@@ -91,7 +91,7 @@ bool parse(int argc, char** argv, Options& options) {
       std::stringstream list(value);
       for (std::string item; std::getline(list, item, ',');) {
         const int size = std::atoi(item.c_str());
-        if (size <= 0 || size > TileBoard::kCells || size % kTilesPerType != 0) return false;
+        if (size <= 0 || size > kVellomarkCells || size % kTilesPerType != 0) return false;
         options.sizes.push_back(size);
       }
       if (options.sizes.empty()) return false;

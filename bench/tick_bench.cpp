@@ -36,10 +36,10 @@ class NullDesktop : public Desktop, public Mouse, public Sleeper {
 };
 
 bool anyPairLinks(const TileBoard& board) {
-  for (int n = 1; n <= TileBoard::kCells; ++n)
-    for (int m = n + 1; m <= TileBoard::kCells; ++m)
+  for (int n = 1; n <= kVellomarkCells; ++n)
+    for (int m = n + 1; m <= kVellomarkCells; ++m)
       if (board.cell(n).typeId != 0 && board.cell(n).typeId == board.cell(m).typeId &&
-          canLink(board, TileBoard::pointOf(n), TileBoard::pointOf(m)))
+          canLink(board, board.pointOf(n), board.pointOf(m)))
         return true;
   return false;
 }
@@ -48,8 +48,8 @@ bool anyPairLinks(const TileBoard& board) {
 // and every tick scans every tile and every partner.
 TileBoard fullBoardWhereNothingLinks() {
   TileBoard board;
-  for (int y = 1; y <= TileBoard::kRows; ++y)
-    for (int x = 1; x <= TileBoard::kColumns; ++x) board.at({x, y}).typeId = (x + 2 * y) % 30 + 1;
+  for (int y = 1; y <= kVellomarkRows; ++y)
+    for (int x = 1; x <= kVellomarkColumns; ++x) board.at({x, y}).typeId = (x + 2 * y) % 30 + 1;
   board.at({19, 11}).typeId = 0;
   if (anyPairLinks(board)) std::abort();
   return board;
@@ -75,7 +75,7 @@ void runTicks(benchmark::State& bench, const TileBoard& board) {
   for (auto _ : bench) {
     eliminateOnePair(state, run, desktop.platform);
     // Put back a pair the tick may have cleared, so every iteration sees the same board.
-    for (int n = 1; n <= TileBoard::kCells; ++n) state.board.cell(n).typeId = board.cell(n).typeId;
+    for (int n = 1; n <= kVellomarkCells; ++n) state.board.cell(n).typeId = board.cell(n).typeId;
     benchmark::ClobberMemory();
   }
 }

@@ -50,13 +50,13 @@ void check(bool condition) {
 }
 
 void checkSame(const ProgramState& read, const ProgramState& expected) {
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= kVellomarkCells; ++n) {
     check(read.board.cell(n).typeId == expected.board.cell(n).typeId);
     check(read.board.cell(n).image == expected.board.cell(n).image);
   }
   check(read.typeCounter == expected.typeCounter);
   check(read.emptyTileImage == expected.emptyTileImage);
-  check(read.boardOffset == expected.boardOffset);
+  check(read.layout == expected.layout);
 }
 
 CellLook lookOf(std::uint8_t b) {
@@ -136,9 +136,9 @@ bool drawWindow(BitmapImage& picture, int width, int height, int depth, BoardOff
     std::memcpy(&file[layout.offsetOf(0, y)], &file[layout.offsetOf(0, 0)],
                 static_cast<std::size_t>(width * pixelBytes));
   if (cellBytes > 0) {
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
+    for (int n = 1; n <= kVellomarkCells; ++n) {
       const LookRows& look = looks()[cells[static_cast<std::size_t>(n - 1) % cellBytes]];
-      const WindowPoint corner = cutCornerOf(TileBoard::pointOf(n), offset);
+      const WindowPoint corner = cutCornerOf(TileBoard().pointOf(n), offset);
       paste(file, layout, corner.x, corner.y, depth == 32 ? look.at32.data() : look.at24.data());
     }
   }
@@ -196,16 +196,16 @@ void checkCalibratedRead(ProgramState& state, bool comparePlain) {
   expected.screenImage = std::move(state.screenImage);
   expected.emptyTileImage = emptyBefore;
   expected.typeCounter = counterBefore;
-  expected.boardOffset = state.boardOffset;
+  expected.layout = state.layout;
   analyseBoard(expected);
   checkSame(state, expected);
   if (!emptyBefore.empty()) check(state.emptyTileImage == emptyBefore);
 
   // Away from the standard place only within reach, for a read that looks like a board with a
   // tile on it, and only when the standard read does not look like a board.
-  if (state.boardOffset != BoardOffset{}) {
-    check(std::abs(state.boardOffset.dx) <= kOffsetReach);
-    check(std::abs(state.boardOffset.dy) <= kOffsetReach);
+  if (vellomarkOffsetOf(state.layout) != BoardOffset{}) {
+    check(std::abs(vellomarkOffsetOf(state.layout).dx) <= kOffsetReach);
+    check(std::abs(vellomarkOffsetOf(state.layout).dy) <= kOffsetReach);
     const TileGrouping read = groupingOf(state.board);
     check(read.tiles > 0 && looksLikeABoard(read));
     ProgramState standard;
@@ -221,7 +221,7 @@ void checkCalibratedRead(ProgramState& state, bool comparePlain) {
     plain.screenImage.loadFromBmp(expected.screenImage.fileImage());
     plain.emptyTileImage = emptyBefore;
     plain.typeCounter = counterBefore;
-    plain.boardOffset = state.boardOffset;
+    plain.layout = state.layout;
     testing::plainAnalyseBoard(plain);
     checkSame(state, plain);
   }

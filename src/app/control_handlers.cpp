@@ -233,6 +233,7 @@ void ControlWindowHandlers::startRun(bool emptyCellKnownBefore) {
     guard = ClickGuard{ClickGuard::kWholeScreen};
   }
   guard.desk = platform_.desktop.virtualScreenRect(guard.space());
+  run_.paths = state_.layout.ringPaths ? PathArea::kWithRing : PathArea::kInside;
   // The mouse is the user's: where it rests now is where the first click expects it.
   guard.cursor.startAt(platform_.mouse.cursorPosition(guard.space()),
                        platform_.clock.milliseconds());

@@ -3,13 +3,13 @@
 
 namespace autoplayer {
 
-ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, BoardOffset offset) {
-  const WindowPoint point = clickPointOf(p, offset);
+ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, const BoardLayout& layout) {
+  const WindowPoint point = layout.clickPoint(p);
   return ScreenPoint{gameRect.left + point.x, gameRect.top + point.y};
 }
 
 ScreenPoint screenPointOf(const ProgramState& state, TilePoint p) {
-  return screenPointOf(state.gameRect, p, state.boardOffset);
+  return screenPointOf(state.gameRect, p, state.layout);
 }
 
 bool clickCell(const ProgramState& state, const ClickGuard& guard, Mouse& mouse, TilePoint p) {

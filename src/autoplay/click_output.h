@@ -11,10 +11,11 @@ namespace autoplayer {
 
 inline constexpr int kPairPauseMs = 10;
 
-// The screen point of cell p's click point, for a window whose rectangle is gameRect and whose
-// board sits at `offset`.
-ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p, BoardOffset offset = {});
-// The same for the run in `state`: its gameRect and board offset.
+// The screen point of cell p's click point, for a picture taken of gameRect (a window's rectangle,
+// or the whole screen's) whose board lies as `layout` says.
+ScreenPoint screenPointOf(const GameRect& gameRect, TilePoint p,
+                          const BoardLayout& layout = kVellomarkLayout);
+// The same for the run in `state`: its gameRect and board layout.
 ScreenPoint screenPointOf(const ProgramState& state, TilePoint p);
 
 // Clicks cell p of a run on `state` at its screen point, in the run's coordinate space, with

@@ -9,7 +9,7 @@ namespace autoplayer {
 
 TickOutcome eliminateOnePair(ProgramState& state, AutoPlayRun& run, Platform& platform) {
   const std::optional<TilePair> pair =
-      pairToPlay(state.board, nextPlannedPair(state.board, run.plan));
+      pairToPlay(state.board, nextPlannedPair(state.board, run.plan), run.paths);
   if (!pair) return TickOutcome::kNothingLinkable;
   const TilePoint cells[] = {pair->first, pair->second};
   switch (clickCells(state, run.guard, platform, cells)) {

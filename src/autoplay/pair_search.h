@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/tile_board.h"
+#include "link/link_test.h"
 
 namespace autoplayer {
 
@@ -22,8 +23,14 @@ struct PlannedOrder {
 bool collectPartners(const TileBoard& board, int n, std::int32_t t, std::vector<TilePoint>& list);
 
 // The first tile in row-major order that links with a later tile of its type, paired with the
-// first such partner in row-major order; nothing when no pair links.
-std::optional<TilePair> firstLinkablePair(const TileBoard& board);
+// first such partner in row-major order; nothing when no pair links. Where paths may also run
+// round the board, a pair that needs the ring is taken only when no pair links on the board:
+// then the first such pair, in the same order.
+std::optional<TilePair> firstLinkablePair(const TileBoard& board,
+                                          PathArea area = PathArea::kInside);
+
+// Whether a pair that links only needs the ring around the board to do it.
+bool linksOnlyRoundTheBoard(const TileBoard& board, const TilePair& pair);
 
 // The next pair of the planned order whose two tiles are still on `board`; the pairs before it,
 // whose tiles are gone, are passed over for good. Nothing when the plan is played out.
@@ -35,11 +42,12 @@ bool playable(const TileBoard& board, const TilePair& pair);
 // The pair a run plays next on `board`: `planned`, the next pair of its plan, while it is
 // playable, and otherwise the first linkable pair in row-major order (the plan and the model part
 // only if the plan was made on another board). Nothing when no pair links.
-std::optional<TilePair> pairToPlay(const TileBoard& board, const std::optional<TilePair>& planned);
+std::optional<TilePair> pairToPlay(const TileBoard& board, const std::optional<TilePair>& planned,
+                                   PathArea area = PathArea::kInside);
 
 // Row-major play until nothing links, as a run's ticks play the board: the first linkable pair
 // is played again and again, its cells emptied on `board` each time. The pairs, in the order
 // played; `board` is left as the play leaves it.
-std::vector<TilePair> playRowMajorOrder(TileBoard& board);
+std::vector<TilePair> playRowMajorOrder(TileBoard& board, PathArea area = PathArea::kInside);
 
 }  // namespace autoplayer

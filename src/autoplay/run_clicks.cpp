@@ -95,9 +95,9 @@ bool anyTileCovered(const ProgramState& state, const ClickGuard& guard, Desktop&
     if (guard.kind == ClickGuard::kGameWindow || desktop.isOwnWindow(shown.window))
       over.push_back(shown.rect);
   }
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= state.board.cells(); ++n) {
     if (state.board.cell(n).typeId == 0) continue;
-    const ScreenPoint p = screenPointOf(state, TileBoard::pointOf(n));
+    const ScreenPoint p = screenPointOf(state, state.board.pointOf(n));
     const bool underAnother = std::any_of(
         over.begin(), over.end(), [&](const ScreenRect& r) { return contains(r, p.x, p.y); });
     if (underAnother && covered(guard, desktop, p)) return true;

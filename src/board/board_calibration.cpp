@@ -16,7 +16,7 @@ void calibrateAndAnalyse(ProgramState& state) {
   const std::int32_t counter = state.typeCounter;
   const TileImage emptyPicture = state.emptyTileImage;
   const auto readAt = [&](BoardOffset offset) {
-    state.boardOffset = offset;
+    state.layout = vellomarkLayoutAt(offset);
     state.typeCounter = counter;
     state.emptyTileImage = emptyPicture;
     analyseBoard(state);
@@ -27,7 +27,8 @@ void calibrateAndAnalyse(ProgramState& state) {
 
   // Kept aside while other offsets are tried, for when none of them holds. Every trial read
   // rewrites each cell of the board it is moved out of.
-  TileBoard standardBoard = std::move(state.board);
+  TileBoard standardBoard =
+      std::exchange(state.board, TileBoard(state.board.columns(), state.board.rows()));
   const std::int32_t standardCounter = state.typeCounter;
   TileImage standardEmptyPicture = std::move(state.emptyTileImage);
   state.emptyTileImage = emptyPicture;
@@ -37,7 +38,7 @@ void calibrateAndAnalyse(ProgramState& state) {
   state.board = std::move(standardBoard);
   state.typeCounter = standardCounter;
   state.emptyTileImage = std::move(standardEmptyPicture);
-  state.boardOffset = BoardOffset{};
+  state.layout = kVellomarkLayout;
 }
 
 }  // namespace autoplayer

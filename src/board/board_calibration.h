@@ -6,7 +6,7 @@
 
 namespace autoplayer {
 
-// Sets state.boardOffset and analyses the board there, from state.screenImage:
+// Sets state.layout and analyses the board there, from state.screenImage:
 // - the standard place first: when that read looks like a board it is kept, exactly as
 //   analyseBoard gives it at offset 0, 0, and nothing else is tried;
 // - otherwise the offset proposeBoardOffset finds, when analyseBoard's read there looks like a

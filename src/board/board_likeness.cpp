@@ -2,8 +2,8 @@
 #include "board/board_likeness.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace autoplayer {
 
@@ -12,9 +12,9 @@ bool looksLikeABoard(const TileGrouping& grouping) {
 }
 
 TileGrouping groupingOf(const TileBoard& board) {
-  std::array<std::int32_t, TileBoard::kCells> types{};
+  std::vector<std::int32_t> types(static_cast<std::size_t>(board.cells()));
   int tiles = 0;
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= board.cells(); ++n)
     if (const std::int32_t type = board.cell(n).typeId; type != 0) types[tiles++] = type;
   std::sort(types.begin(), types.begin() + tiles);
   TileGrouping grouping;

@@ -9,7 +9,7 @@
 namespace autoplayer {
 
 PictureArea cellArea(const ProgramState& state, TilePoint cell) {
-  return PictureArea{cutCornerOf(cell, state.boardOffset), kTileWidth, kTileHeight};
+  return PictureArea{state.layout.cutCorner(cell), state.layout.x.cutSize, state.layout.y.cutSize};
 }
 
 PictureArea pairArea(const ProgramState& state, const TilePair& pair) {

@@ -1,7 +1,10 @@
 // Capture of the game window: the one place where the auto-player looks at the screen.
 #include "board/capture.h"
 
+#include <utility>
+
 #include "board/board_calibration.h"
+#include "board/found_board.h"
 
 namespace autoplayer {
 namespace {
@@ -16,6 +19,43 @@ void captureWindow(ProgramState& state, Desktop& desktop, WindowHandle window) {
   state.typeCounter = 0;
 }
 
+// The window under the centre of a board found on the whole screen, when it holds the whole board
+// and is not one of ours; 0 otherwise.
+WindowHandle windowUnder(const BoardLayout& board, Desktop& desktop, GameRect& rect) {
+  const WindowPoint first = board.cutCorner({1, 1});
+  const WindowPoint last = board.cutCorner({board.columns, board.rows});
+  const int right = last.x + board.x.cutSize;
+  const int bottom = last.y + board.y.cutSize;
+  const WindowHandle window = desktop.windowAt(0, (first.x + right) / 2, (first.y + bottom) / 2);
+  if (window == 0 || desktop.isOwnWindow(window) || !desktop.windowRect(window, rect)) return 0;
+  const bool holdsBoard =
+      rect.left <= first.x && rect.top <= first.y && right <= rect.right && bottom <= rect.bottom;
+  return holdsBoard ? window : 0;
+}
+
+// Reads a board the general reader finds in the snapshot, if it finds one, instead of the
+// Vellomark read; the empty-cell picture that read may have learned is given back.
+void readWithGeneralReader(ProgramState& state, Desktop& desktop, BoardRead& read,
+                           const TileImage& emptyPictureBefore) {
+  read.search = findAndReadBoard(state);
+  if (!read.search->board) return;
+  state.emptyTileImage = emptyPictureBefore;
+  if (read.kind != BoardRead::kWholeScreen) return;
+  // The whole-screen picture starts at the screen's corner, so its pixels are screen pixels.
+  GameRect rect;
+  const WindowHandle window = windowUnder(state.layout, desktop, rect);
+  if (window == 0) return;
+  BitmapImage picture;
+  // A window that cannot be captured leaves the board played on the screen.
+  if (!picture.loadFromBmp(desktop.snapshot(window))) return;
+  const BoardLayout inWindow = state.layout.movedBy(-rect.left, -rect.top);
+  state.screenImage = std::move(picture);
+  state.gameWindow = window;
+  readFoundBoard(state, inWindow);
+  read.kind = BoardRead::kWindowUnderBoard;
+  read.window = window;
+}
+
 }  // namespace
 
 void captureGameWindow(ProgramState& state, Desktop& desktop) {
@@ -26,8 +66,12 @@ BoardRead readGameBoard(ProgramState& state, Desktop& desktop) {
   const WindowHandle game = desktop.findWindow(kGameTitle);
   if (game != 0 && desktop.isMinimised(game)) return BoardRead{BoardRead::kMinimisedGame, game};
   captureWindow(state, desktop, game);
+  const TileImage emptyPictureBefore = state.emptyTileImage;
+  state.foundReading.reset();
   calibrateAndAnalyse(state);
-  return BoardRead{game != 0 ? BoardRead::kGameWindow : BoardRead::kWholeScreen, game};
+  BoardRead read{game != 0 ? BoardRead::kGameWindow : BoardRead::kWholeScreen, game, {}};
+  if (!readAsVellomark(state)) readWithGeneralReader(state, desktop, read, emptyPictureBefore);
+  return read;
 }
 
 }  // namespace autoplayer

@@ -38,14 +38,27 @@ inline constexpr int kClickPitchY = 34;
 inline constexpr int kClickLeft = 31 - 2;   // cell (1, 1)
 inline constexpr int kClickTop = 34 + 163;  // cell (1, 1)
 
+// Vellomark's board moved by `offset`, and back.
+constexpr BoardLayout vellomarkLayoutAt(BoardOffset offset) {
+  return kVellomarkLayout.movedBy(offset.dx, offset.dy);
+}
+constexpr BoardOffset vellomarkOffsetOf(const BoardLayout& layout) {
+  return BoardOffset{layout.x.cutStart(1) - kCutLeft, layout.y.cutStart(1) - kCutTop};
+}
+
 constexpr WindowPoint cutCornerOf(TilePoint cell, BoardOffset offset = {}) {
-  return WindowPoint{kCutLeft + (cell.x - 1) * kCutPitchX + offset.dx,
-                     kCutTop + (cell.y - 1) * kCutPitchY + offset.dy};
+  return vellomarkLayoutAt(offset).cutCorner(cell);
 }
 
 constexpr WindowPoint clickPointOf(TilePoint cell, BoardOffset offset = {}) {
-  return WindowPoint{kClickLeft + (cell.x - 1) * kClickPitchX + offset.dx,
-                     kClickTop + (cell.y - 1) * kClickPitchY + offset.dy};
+  return vellomarkLayoutAt(offset).clickPoint(cell);
 }
+
+// The constants above are the layout's own figures.
+static_assert(cutCornerOf({2, 2}) == WindowPoint{kCutLeft + kCutPitchX, kCutTop + kCutPitchY});
+static_assert(kVellomarkLayout.x.cutSize == kTileWidth &&
+              kVellomarkLayout.y.cutSize == kTileHeight);
+static_assert(clickPointOf({2, 2}) ==
+              WindowPoint{kClickLeft + kClickPitchX, kClickTop + kClickPitchY});
 
 }  // namespace autoplayer

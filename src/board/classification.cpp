@@ -70,7 +70,7 @@ class FirstCellIndex {
  private:
   // More than twice the number of cells, so the table never fills and probes stay short.
   static constexpr std::size_t kSlots = 512;
-  static_assert(kSlots > 2 * TileBoard::kCells);
+  static_assert(kSlots > 2 * kVellomarkCells);
 
   const TileBoard& board_;
   std::array<std::uint64_t, kSlots> hashes_{};
@@ -117,12 +117,15 @@ std::size_t compressedLength(const ByteString& data) {
 }
 
 void analyseBoard(ProgramState& state) {
+  const BoardLayout& layout = state.layout;
+  if (state.board.columns() != layout.columns || state.board.rows() != layout.rows)
+    state.board = TileBoard(layout.columns, layout.rows);
   TileBoard& board = state.board;
   if (!state.screenImage.hasPicture()) {
     // No snapshot means nothing was seen: every cell is empty. The empty-cell picture and the
     // type numbering are left alone, since an empty image says nothing about what empty looks
     // like (and compared with a learned picture it would make every cell a tile).
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
+    for (int n = 1; n <= board.cells(); ++n) {
       board.cell(n).typeId = 0;
       board.cell(n).image.clear();
     }
@@ -137,14 +140,14 @@ void analyseBoard(ProgramState& state) {
   // nothing is compressed once the empty-cell picture is known: per cell it costs one copy of
   // the cut area, a hash and usually a single comparison.
   BitmapImage tile;
-  tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
+  tile.create(layout.x.cutSize, layout.y.cutSize, state.screenImage.depth());
   const ByteString& image = tile.fileImage();
   FirstCellIndex index(board);
   std::optional<Compressor> compressor;  // set up once an image has to be compressed
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
-      const int n = TileBoard::flatNumber(x, y);
-      const WindowPoint corner = cutCornerOf({x, y}, state.boardOffset);
+  for (int y = 1; y <= board.rows(); ++y) {
+    for (int x = 1; x <= board.columns(); ++x) {
+      const int n = board.flatNumber(x, y);
+      const WindowPoint corner = layout.cutCorner({x, y});
       tile.copyArea(state.screenImage, corner.x, corner.y);
       Cell& cell = board.cell(n);
       const std::uint64_t hash = hashBytes(image);

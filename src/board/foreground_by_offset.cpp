@@ -33,7 +33,7 @@ ForegroundByOffset::ForegroundByOffset(const BitmapImage& picture, Colour backgr
 
   // The pixels any cut area covers at any offset of the range.
   const WindowPoint first = cutCornerOf({1, 1}, range.first);
-  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows}, range.last);
+  const WindowPoint last = cutCornerOf({kVellomarkColumns, kVellomarkRows}, range.last);
   const int width = last.x + kTileWidth - first.x;
   const int height = last.y + kTileHeight - first.y;
   const int windows = width - kTileWidth + 1;  // window starts along a row
@@ -46,7 +46,7 @@ ForegroundByOffset::ForegroundByOffset(const BitmapImage& picture, Colour backgr
   std::vector<std::int32_t> mask(static_cast<std::size_t>(width));
   // combs[i]: the windows starting at i, i - 31, i - 62 and so on down the row.
   std::vector<std::int32_t> combs(static_cast<std::size_t>(windows));
-  const int lastColumn = (TileBoard::kColumns - 1) * kCutPitchX;  // window of column 19 at dx 0
+  const int lastColumn = (kVellomarkColumns - 1) * kCutPitchX;  // window of column 19 at dx 0
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* pixel = &bytes[layout->offsetOf(first.x, first.y + row)];
     for (int i = 0; i < width; ++i, pixel += pixelBytes) mask[i] = isForeground(pixel, background);
@@ -68,7 +68,7 @@ ForegroundByOffset::ForegroundByOffset(const BitmapImage& picture, Colour backgr
   for (int dy = 0; dy < rowsOfOffsets; ++dy) {
     for (int dx = 0; dx < columns_; ++dx) {
       std::int32_t count = 0;
-      for (int r = 0; r < TileBoard::kRows; ++r) {
+      for (int r = 0; r < kVellomarkRows; ++r) {
         const int top = dy + r * kCutPitchY;
         count += stripSums[static_cast<std::size_t>(top + kTileHeight) * columns_ + dx] -
                  stripSums[static_cast<std::size_t>(top) * columns_ + dx];

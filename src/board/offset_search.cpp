@@ -94,7 +94,7 @@ TileImage backgroundCell(Colour background, int depth) {
 
 OffsetRange offsetsInside(const BitmapImage& snapshot) {
   const WindowPoint first = cutCornerOf({1, 1});
-  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows});
+  const WindowPoint last = cutCornerOf({kVellomarkColumns, kVellomarkRows});
   return {{std::max(-kReadReach, -first.x), std::max(-kReadReach, -first.y)},
           {std::min(kReadReach, snapshot.width() - kTileWidth - last.x),
            std::min(kReadReach, snapshot.height() - kTileHeight - last.y)}};
@@ -105,7 +105,7 @@ Colour boardBackground(const BitmapImage& snapshot, const TileImage& emptyPictur
   if (BitmapImage empty; empty.loadFromBmp(emptyPicture)) return empty.pixel(0, 0);
   if (range.empty()) return 0;
   const WindowPoint first = cutCornerOf({1, 1}, range.first);
-  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows}, range.last);
+  const WindowPoint last = cutCornerOf({kVellomarkColumns, kVellomarkRows}, range.last);
   std::vector<Colour> samples;
   for (int y = first.y; y < last.y + kTileHeight; y += 5)
     for (int x = first.x; x < last.x + kTileWidth; x += 5) samples.push_back(snapshot.pixel(x, y));
@@ -168,7 +168,7 @@ std::optional<BoardOffset> proposeBoardOffset(ProgramState& state) {
       emptyPicture.empty() ? backgroundCell(background, snapshot.depth()) : emptyPicture;
   std::optional<int> fit;  // the foreground of the first such read
   for (const auto& [count, offset] : best) {
-    state.boardOffset = offset;
+    state.layout = vellomarkLayoutAt(offset);
     state.emptyTileImage = trialEmpty;
     state.typeCounter = 0;
     analyseBoard(state);

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "board/bitmap_image.h"
+#include "board/board_layout.h"
 #include "board/cell_geometry.h"
+#include "board/face_reading.h"
 #include "board/tile_board.h"
 #include "platform/desktop.h"
 
@@ -18,8 +20,13 @@ struct ProgramState {
   BitmapImage screenImage;       // the last snapshot
   WindowHandle gameWindow = 0;   // the window found by the last capture
   GameRect gameRect;             // the game window's rectangle when auto-play last started
-  BoardOffset boardOffset;       // where the board sits in the window: cuts and clicks follow it
-  std::int32_t hotkeyId = 0;     // the start key's identifier, 0 if none could be registered
+  // Where the board's cells lie in the game's picture: cuts and clicks follow it. Vellomark's
+  // layout, moved as the board is found moved, or the layout of a board found in the picture.
+  BoardLayout layout = kVellomarkLayout;
+  // The general reader's read of a board it found (nothing for Vellomark's layout): what later
+  // looks at the board are judged by.
+  std::shared_ptr<const BoardReading> foundReading;
+  std::int32_t hotkeyId = 0;  // the start key's identifier, 0 if none could be registered
 };
 
 std::unique_ptr<ProgramState> createProgramState();

@@ -1,6 +1,6 @@
-// Drawing the analysis over the snapshot. Outlines sit in the gaps between cut areas (5 pixels
-// each way), so the tile pictures stay as the analysis saw them; only the label plate and an
-// empty cell's cross are drawn inside an area.
+// Drawing the analysis over the snapshot. Outlines sit just outside the cut areas (in the gaps
+// between them on Vellomark's board, 5 pixels each way), so the tile pictures stay as the
+// analysis saw them; only the label plate and an empty cell's cross are drawn inside an area.
 #include "inspect/board_overlay.h"
 
 #include "inspect/digit_font.h"
@@ -8,12 +8,23 @@
 namespace autoplayer {
 namespace {
 
-// The rectangle `distance` pixels outside the cut area at `area`, one pixel wide.
-void drawRing(BitmapImage& picture, WindowPoint area, int distance, Colour colour) {
-  const int left = area.x - distance;
-  const int top = area.y - distance;
-  const int right = area.x + kTileWidth - 1 + distance;
-  const int bottom = area.y + kTileHeight - 1 + distance;
+// A cell's cut area.
+struct CutArea {
+  WindowPoint corner;
+  int width;
+  int height;
+};
+
+CutArea cutAreaOf(const BoardLayout& layout, TilePoint cell) {
+  return CutArea{layout.cutCorner(cell), layout.x.cutSize, layout.y.cutSize};
+}
+
+// The rectangle `distance` pixels outside the cut area, one pixel wide.
+void drawRing(BitmapImage& picture, const CutArea& area, int distance, Colour colour) {
+  const int left = area.corner.x - distance;
+  const int top = area.corner.y - distance;
+  const int right = area.corner.x + area.width - 1 + distance;
+  const int bottom = area.corner.y + area.height - 1 + distance;
   for (int x = left; x <= right; ++x) {
     picture.setPixel(x, top, colour);
     picture.setPixel(x, bottom, colour);
@@ -25,11 +36,12 @@ void drawRing(BitmapImage& picture, WindowPoint area, int distance, Colour colou
 }
 
 // Both diagonals of the cut area, corner to corner.
-void drawCross(BitmapImage& picture, WindowPoint area, Colour colour) {
-  for (int y = 0; y < kTileHeight; ++y) {
-    const int x = (y * (kTileWidth - 1) + (kTileHeight - 1) / 2) / (kTileHeight - 1);
-    picture.setPixel(area.x + x, area.y + y, colour);
-    picture.setPixel(area.x + kTileWidth - 1 - x, area.y + y, colour);
+void drawCross(BitmapImage& picture, const CutArea& area, Colour colour) {
+  if (area.height < 2) return;
+  for (int y = 0; y < area.height; ++y) {
+    const int x = (y * (area.width - 1) + (area.height - 1) / 2) / (area.height - 1);
+    picture.setPixel(area.corner.x + x, area.corner.y + y, colour);
+    picture.setPixel(area.corner.x + area.width - 1 - x, area.corner.y + y, colour);
   }
 }
 
@@ -45,26 +57,25 @@ void drawLabel(BitmapImage& picture, WindowPoint area, unsigned type) {
 }  // namespace
 
 BitmapImage drawBoardOverlay(const BitmapImage& snapshot, const TileBoard& board,
-                             BoardOffset offset, std::optional<TilePair> nextPair) {
+                             const BoardLayout& layout, std::optional<TilePair> nextPair) {
   BitmapImage picture;
   if (!picture.loadFromBmp(snapshot.fileImage())) return picture;
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
-    const TilePoint cell = TileBoard::pointOf(n);
-    const WindowPoint area = cutCornerOf(cell, offset);
+  for (int n = 1; n <= board.cells(); ++n) {
+    const CutArea area = cutAreaOf(layout, board.pointOf(n));
     const std::int32_t type = board.cell(n).typeId;
     if (type == 0) {
       drawRing(picture, area, 1, kEmptyMark);
       drawCross(picture, area, kEmptyMark);
     } else {
       drawRing(picture, area, 1, kTileOutline);
-      drawLabel(picture, area, static_cast<unsigned>(type));
+      drawLabel(picture, area.corner, static_cast<unsigned>(type));
     }
   }
   // Last, so a frame is never broken by a neighbour's outline.
   if (nextPair) {
     for (const TilePoint cell : {nextPair->first, nextPair->second})
       for (int distance = 1; distance <= 3; ++distance)
-        drawRing(picture, cutCornerOf(cell, offset), distance, kNextPairFrame);
+        drawRing(picture, cutAreaOf(layout, cell), distance, kNextPairFrame);
   }
   return picture;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "board/bitmap_image.h"
-#include "board/cell_geometry.h"
+#include "board/board_layout.h"
 #include "board/tile_board.h"
 
 namespace autoplayer {
@@ -17,13 +17,13 @@ inline constexpr Colour kLabelPlate = 0x00000000;     // behind a tile's type nu
 inline constexpr Colour kLabelInk = 0x00FFFFFF;       // the type number
 inline constexpr Colour kNextPairFrame = 0x00FF00FF;  // magenta, three pixels round both cells
 
-// A copy of `snapshot` (same size and depth) with, for every cell of `board` cut at `offset`:
+// A copy of `snapshot` (same size and depth) with, for every cell of `board` cut as `layout` says:
 // - a tile: a one-pixel outline just outside its cut area and its type number on a small plate
 //   in the area's top-left corner;
 // - an empty cell: the outline in the empty colour and a cross over the area;
 // and a three-pixel frame round both cells of `nextPair`. Whatever falls outside the picture is
 // left out. Without a picture in `snapshot`, the result has none either.
 BitmapImage drawBoardOverlay(const BitmapImage& snapshot, const TileBoard& board,
-                             BoardOffset offset, std::optional<TilePair> nextPair);
+                             const BoardLayout& layout, std::optional<TilePair> nextPair);
 
 }  // namespace autoplayer

@@ -42,12 +42,15 @@ std::string pointText(ScreenPoint p) {
   return text;
 }
 
-// "(1,1) (3,1) click 129,247 191,247": a pair and the screen points a run clicks it at.
+// "(1,1) (3,1) click 129,247 191,247": a pair and the screen points a run clicks it at; a pair
+// that links only round the board says "(ring)" after its cells.
 std::string pairWithClicks(const Inspection& inspection, const TilePair& pair) {
   const auto at = [&](TilePoint p) {
-    return pointText(screenPointOf(inspection.clickFrame, p, inspection.offset));
+    return pointText(screenPointOf(inspection.clickFrame, p, inspection.layout));
   };
-  return pairText(pair) + " click " + at(pair.first) + " " + at(pair.second);
+  const bool ring = inspection.layout.ringPaths && linksOnlyRoundTheBoard(inspection.board, pair);
+  return pairText(pair) + (ring ? " (ring)" : "") + " click " + at(pair.first) + " " +
+         at(pair.second);
 }
 
 // "31" or "37.5": a pitch, with the fraction only when it has one.
@@ -61,11 +64,11 @@ std::string pitchText(double pitch) {
 // "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247": the board's size, the distance
 // from a cell to the next, and where its first cell is clicked.
 std::string gridLine(const Inspection& inspection) {
-  const BoardLayout& layout = kVellomarkLayout;
+  const BoardLayout& layout = inspection.layout;
   std::string line = "grid: " + std::to_string(layout.columns) + " x " +
                      std::to_string(layout.rows) + " cells, pitch " + pitchText(layout.x.pitch) +
                      " x " + pitchText(layout.y.pitch) + " px, first cell at ";
-  line += pointText(screenPointOf(inspection.clickFrame, {1, 1}, inspection.offset));
+  line += pointText(screenPointOf(inspection.clickFrame, {1, 1}, layout));
   return line + "\n";
 }
 
@@ -90,6 +93,14 @@ std::string sourceLine(const PictureSource& source) {
       break;
     case PictureSource::kFile:
       line += "file " + source.file;
+      break;
+    case PictureSource::kWindowUnderBoard:
+      line += "window under the board found on the screen, no window is titled " + title;
+      if (source.rect) {
+        line += ", left " + std::to_string(source.rect->left) + ", top " +
+                std::to_string(source.rect->top) + ", right " + std::to_string(source.rect->right) +
+                ", bottom " + std::to_string(source.rect->bottom);
+      }
       break;
   }
   return line + "\n";
@@ -122,13 +133,42 @@ std::string offsetLine(BoardOffset offset) {
   return line;
 }
 
+// "20.5" or "3.34": a distance between faces, to two places.
+std::string distanceText(double d) {
+  return pitchText(d);
+}
+
+std::string sizeText(const BoardLayout& layout) {
+  return std::to_string(layout.columns) + " x " + std::to_string(layout.rows) + " cells, pitch " +
+         pitchText(layout.x.pitch) + " x " + pitchText(layout.y.pitch) + " px";
+}
+
+// What the general reader made of the picture, when it looked: the board it read and how far
+// apart its types stood, the other boards it saw, or why it found none.
+std::string readerLines(const Inspection& inspection) {
+  if (!inspection.search) return {};
+  const BoardSearch& search = *inspection.search;
+  if (!search.board) return "found board: none, " + search.bestRejected + "\n";
+  std::string out = "found board: " + sizeText(*search.board);
+  if (const BoardReading* reading = inspection.reading.get()) {
+    out += ", faces apart by " + distanceText(reading->margin()) + " (closest different " +
+           distanceText(reading->closestDifferent()) + ", farthest equal " +
+           distanceText(reading->farthestEqual()) + "), " +
+           counted(reading->unreadable(), "tile", "tiles") + " not told apart";
+  }
+  out += "\n";
+  for (const BoardLayout& other : search.otherBoards)
+    out += "other board: " + sizeText(other) + ", not played\n";
+  return out;
+}
+
 std::string boardLines(const TileBoard& board) {
   std::int32_t largest = 0;
-  for (int n = 1; n <= TileBoard::kCells; ++n) largest = std::max(largest, board.cell(n).typeId);
+  for (int n = 1; n <= board.cells(); ++n) largest = std::max(largest, board.cell(n).typeId);
   const std::size_t width = std::to_string(largest).size();
   std::string out = "board: type numbers by row, 0 for an empty cell\n";
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
+  for (int y = 1; y <= board.rows(); ++y) {
+    for (int x = 1; x <= board.columns(); ++x) {
       const std::string number = std::to_string(board.typeAt(x, y));
       if (x > 1) out += ' ';
       out += std::string(width - number.size(), ' ') + number;
@@ -142,10 +182,11 @@ std::string boardLines(const TileBoard& board) {
 // make the point there, and board.txt keeps the whole list.
 constexpr std::size_t kOddTypesInSummary = 5;
 
-std::string countLines(const BoardFindings& findings, bool full) {
-  std::string out = "tiles: " + std::to_string(findings.tiles) + " in " +
-                    std::to_string(TileBoard::kCells) + " cells, " +
-                    std::to_string(TileBoard::kCells - findings.tiles) + " empty\n";
+std::string countLines(const Inspection& inspection, bool full) {
+  const BoardFindings& findings = inspection.findings;
+  const int cells = inspection.board.cells();
+  std::string out = "tiles: " + std::to_string(findings.tiles) + " in " + std::to_string(cells) +
+                    " cells, " + std::to_string(cells - findings.tiles) + " empty\n";
   out += "types: " + std::to_string(findings.types) + "\n";
   out += "odd types: ";
   if (findings.oddTypes.empty()) out += "none";
@@ -189,17 +230,19 @@ std::string playLines(const Inspection& inspection, bool listPairs) {
 std::string text(const Inspection& inspection, bool full) {
   std::string out = sourceLine(inspection.source) + pictureLine(inspection);
   if (!inspection.hasPicture) return out;
-  out += offsetLine(inspection.offset) + gridLine(inspection);
+  out += readerLines(inspection);
+  if (!inspection.reading) out += offsetLine(vellomarkOffsetOf(inspection.layout));
+  out += gridLine(inspection);
   if (full) out += boardLines(inspection.board);
-  return out + countLines(inspection.findings, full) + playLines(inspection, full);
+  return out + countLines(inspection, full) + playLines(inspection, full);
 }
 
 }  // namespace
 
-BoardFindings examineBoard(const TileBoard& board) {
+BoardFindings examineBoard(const TileBoard& board, PathArea area) {
   BoardFindings findings;
   std::map<std::int32_t, int> counts;
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= board.cells(); ++n)
     if (const std::int32_t type = board.cell(n).typeId; type != 0) ++counts[type];
   for (const auto& [type, count] : counts) {
     findings.tiles += count;
@@ -207,21 +250,21 @@ BoardFindings examineBoard(const TileBoard& board) {
   }
   findings.types = static_cast<int>(counts.size());
 
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= board.cells(); ++n) {
     const std::int32_t type = board.cell(n).typeId;
     if (type == 0) continue;
-    for (int m = n + 1; m <= TileBoard::kCells; ++m) {
-      const TilePair pair{TileBoard::pointOf(n), TileBoard::pointOf(m)};
-      if (board.cell(m).typeId == type && canLink(board, pair.first, pair.second))
+    for (int m = n + 1; m <= board.cells(); ++m) {
+      const TilePair pair{board.pointOf(n), board.pointOf(m)};
+      if (board.cell(m).typeId == type && canLink(board, pair.first, pair.second, area))
         findings.linkablePairs.push_back(pair);
     }
   }
 
-  findings.nextPair = firstLinkablePair(board);
+  findings.nextPair = firstLinkablePair(board, area);
   // Only the types are copied: the cell images play no part in the search.
-  TileBoard played;
-  for (int n = 1; n <= TileBoard::kCells; ++n) played.cell(n).typeId = board.cell(n).typeId;
-  findings.rowMajorPairs = static_cast<int>(playRowMajorOrder(played).size());
+  TileBoard played(board.columns(), board.rows());
+  for (int n = 1; n <= board.cells(); ++n) played.cell(n).typeId = board.cell(n).typeId;
+  findings.rowMajorPairs = static_cast<int>(playRowMajorOrder(played, area).size());
   findings.rowMajorTilesLeft = findings.tiles - 2 * findings.rowMajorPairs;
   return findings;
 }

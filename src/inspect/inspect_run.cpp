@@ -8,6 +8,7 @@
 
 #include "board/board_calibration.h"
 #include "board/capture.h"
+#include "board/found_board.h"
 #include "board/program_state.h"
 #include "inspect/board_overlay.h"
 
@@ -21,10 +22,12 @@ InspectOutcome failure(int status, std::string message) {
   return outcome;
 }
 
-// Where the picture F4 would read comes from; captures it unless the game is minimised.
-PictureSource captureAsF4Does(ProgramState& state, Desktop& desktop) {
+// Where the picture F4 would read comes from; captures it unless the game is minimised. What the
+// general reader found goes into the inspection.
+PictureSource captureAsF4Does(ProgramState& state, Desktop& desktop, Inspection& inspection) {
   PictureSource source;
   const BoardRead read = readGameBoard(state, desktop);
+  inspection.search = read.search;
   switch (read.kind) {
     case BoardRead::kWholeScreen:
       return source;
@@ -33,6 +36,9 @@ PictureSource captureAsF4Does(ProgramState& state, Desktop& desktop) {
       break;
     case BoardRead::kMinimisedGame:
       source.kind = PictureSource::kMinimisedWindow;
+      break;
+    case BoardRead::kWindowUnderBoard:
+      source.kind = PictureSource::kWindowUnderBoard;
       break;
   }
   if (GameRect rect; desktop.windowRect(read.window, rect)) source.rect = rect;
@@ -53,24 +59,27 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
                      *options.from + " is not a complete uncompressed 24- or 32-bit BMP picture");
     // Read as an F4 start reads a capture, finding the board wherever the frame put it.
     calibrateAndAnalyse(*state);
+    if (!readAsVellomark(*state)) inspection.search = findAndReadBoard(*state);
     inspection.source.kind = PictureSource::kFile;
     inspection.source.file = *options.from;
   } else {
-    inspection.source = captureAsF4Does(*state, desktop);
+    inspection.source = captureAsF4Does(*state, desktop, inspection);
   }
 
   const BitmapImage& picture = state->screenImage;
   inspection.hasPicture = picture.hasPicture();
   inspection.pictureWidth = picture.width();
   inspection.pictureHeight = picture.height();
-  inspection.offset = state->boardOffset;
+  inspection.layout = state->layout;
   inspection.clickFrame = inspection.source.kind == PictureSource::kWholeScreen
                               ? desktop.screenRect()
                           : inspection.source.kind == PictureSource::kFile
                               ? GameRect{0, 0, picture.width(), picture.height()}
                               : inspection.source.rect.value_or(GameRect{});
   inspection.board = state->board;
-  inspection.findings = examineBoard(inspection.board);
+  inspection.reading = state->foundReading;
+  inspection.findings = examineBoard(
+      inspection.board, inspection.layout.ringPaths ? PathArea::kWithRing : PathArea::kInside);
   if (planner && inspection.findings.tiles > 0) inspection.planner = planner(inspection.board);
 
   if (!files.makeDirectory(options.directory))
@@ -81,7 +90,7 @@ InspectOutcome runInspect(const InspectOptions& options, Desktop& desktop, Inspe
     return failure(kInspectFileError,
                    "cannot write " + std::string(kReportFile) + " in " + options.directory);
   if (inspection.hasPicture) {
-    const BitmapImage overlay = drawBoardOverlay(picture, inspection.board, inspection.offset,
+    const BitmapImage overlay = drawBoardOverlay(picture, inspection.board, inspection.layout,
                                                  inspection.findings.nextPair);
     for (const auto& [name, bytes] : {std::pair{kOverlayFile, &overlay.fileImage()},
                                       std::pair{kSnapshotFile, &picture.fileImage()}}) {

@@ -1,5 +1,5 @@
 // The link rule on bit masks, for searches that ask it thousands of times a position. It answers
-// exactly as canLink does on the same board; its tests hold the two side by side.
+// exactly as canLink does on the same board and path area; its tests hold the two side by side.
 #pragma once
 
 #include <algorithm>
@@ -8,29 +8,37 @@
 #include <cstdint>
 
 #include "board/tile_board.h"
+#include "link/link_test.h"
 
 namespace autoplayer {
 
-// Which cells hold a tile, kept twice: by row (bit x-1 of rows[y-1]) and by column (bit y-1 of
-// columns[x-1]), so that both a row and a column are one load away. Points are 1-based as on the
-// board.
+// Which cells hold a tile, kept twice: by row and by column, so that both a row and a column are
+// one load away. Lines hold the ring around the board too when paths may run there (always
+// empty); points given and asked about are 1-based as on the board.
 class OccupancyGrid {
  public:
-  OccupancyGrid() = default;
-  explicit OccupancyGrid(const TileBoard& board) {
-    for (int y = 1; y <= TileBoard::kRows; ++y)
-      for (int x = 1; x <= TileBoard::kColumns; ++x)
+  // An empty grid of Vellomark's size.
+  OccupancyGrid() : OccupancyGrid(kVellomarkColumns, kVellomarkRows) {}
+  // An empty grid of this size (within TileBoard's sizes).
+  OccupancyGrid(int columns, int rows, PathArea area = PathArea::kInside)
+      : ring_(area == PathArea::kWithRing ? 1 : 0),
+        width_(columns + 2 * ring_),
+        height_(rows + 2 * ring_) {}
+  explicit OccupancyGrid(const TileBoard& board, PathArea area = PathArea::kInside)
+      : OccupancyGrid(board.columns(), board.rows(), area) {
+    for (int y = 1; y <= board.rows(); ++y)
+      for (int x = 1; x <= board.columns(); ++x)
         if (!board.isEmpty(x, y)) occupy(x, y);
   }
 
   // A tile is put on the cell, or taken off it.
   void occupy(int x, int y) {
-    rows_[y - 1] |= 1u << (x - 1);
-    columns_[x - 1] |= 1u << (y - 1);
+    rows_[line(y)] |= bit(line(x));
+    columns_[line(x)] |= bit(line(y));
   }
   void vacate(int x, int y) {
-    rows_[y - 1] &= ~(1u << (x - 1));
-    columns_[x - 1] &= ~(1u << (y - 1));
+    rows_[line(y)] &= ~bit(line(x));
+    columns_[line(x)] &= ~bit(line(y));
   }
 
   // A path of at most two turns through empty cells joins A and B. The cells of A and B
@@ -42,18 +50,19 @@ class OccupancyGrid {
   // straight up or down from both A and B and is clear strictly between their columns, or the
   // same with rows and columns exchanged.
   bool links(TilePoint a, TilePoint b) const {
-    if (a.x != b.x) {
-      const Run fromA = emptyRun(columns_[a.x - 1], a.y - 1, TileBoard::kRows);
-      const Run fromB = emptyRun(columns_[b.x - 1], b.y - 1, TileBoard::kRows);
-      const std::uint32_t between = strictlyBetween(a.x - 1, b.x - 1);
+    const int ax = line(a.x), ay = line(a.y), bx = line(b.x), by = line(b.y);
+    if (ax != bx) {
+      const Run fromA = emptyRun(columns_[ax], ay, height_);
+      const Run fromB = emptyRun(columns_[bx], by, height_);
+      const std::uint64_t between = strictlyBetween(ax, bx);
       for (int y = std::max(fromA.low, fromB.low), last = std::min(fromA.high, fromB.high);
            y <= last; ++y)
         if ((rows_[y] & between) == 0) return true;
     }
-    if (a.y != b.y) {
-      const Run fromA = emptyRun(rows_[a.y - 1], a.x - 1, TileBoard::kColumns);
-      const Run fromB = emptyRun(rows_[b.y - 1], b.x - 1, TileBoard::kColumns);
-      const std::uint32_t between = strictlyBetween(a.y - 1, b.y - 1);
+    if (ay != by) {
+      const Run fromA = emptyRun(rows_[ay], ax, width_);
+      const Run fromB = emptyRun(rows_[by], bx, width_);
+      const std::uint64_t between = strictlyBetween(ay, by);
       for (int x = std::max(fromA.low, fromB.low), last = std::min(fromA.high, fromB.high);
            x <= last; ++x)
         if ((columns_[x] & between) == 0) return true;
@@ -67,24 +76,31 @@ class OccupancyGrid {
     int high;
   };
 
+  // A board coordinate's 0-based place on its line.
+  int line(int coordinate) const { return coordinate - 1 + ring_; }
+  static std::uint64_t bit(int i) { return std::uint64_t{1} << i; }
+
   // The 0-based stretch of a line around index i (i itself included, whatever it holds) that a
   // tile at i sees straight along the line: up to the nearest filled cell on each side.
-  static Run emptyRun(std::uint32_t line, int i, int length) {
-    const std::uint32_t before = line & ((1u << i) - 1u);
-    const std::uint32_t after = line & ~((2u << i) - 1u);
+  static Run emptyRun(std::uint64_t line, int i, int length) {
+    const std::uint64_t before = line & (bit(i) - 1);
+    const std::uint64_t after = line & ~((bit(i) << 1) - 1);
     return Run{before != 0 ? static_cast<int>(std::bit_width(before)) : 0,
                after != 0 ? std::countr_zero(after) - 1 : length - 1};
   }
 
-  static std::uint32_t strictlyBetween(int i, int j) {
+  static std::uint64_t strictlyBetween(int i, int j) {
     const int low = std::min(i, j) + 1;
     const int high = std::max(i, j) - 1;
     if (low > high) return 0;
-    return ((2u << high) - 1u) & ~((1u << low) - 1u);
+    return ((bit(high) << 1) - 1) & ~(bit(low) - 1);
   }
 
-  std::array<std::uint32_t, TileBoard::kRows> rows_{};
-  std::array<std::uint32_t, TileBoard::kColumns> columns_{};
+  int ring_;
+  int width_;   // cells on a row, the ring's included
+  int height_;  // cells on a column, the ring's included
+  std::array<std::uint64_t, TileBoard::kMostRows + 2> rows_{};
+  std::array<std::uint64_t, TileBoard::kMostColumns + 2> columns_{};
 };
 
 }  // namespace autoplayer

@@ -25,7 +25,7 @@
 namespace autoplayer {
 namespace {
 
-constexpr int kMaxTiles = TileBoard::kCells;
+constexpr int kMaxTiles = TileBoard::kMostCells;
 // Types of more tiles than this are never taken whole by the safe-move rules nor checked for a
 // pairing: the enumeration grows too fast, and leaving a safe move out costs speed, not answers.
 constexpr int kMatchedTypeLimit = kPairingTiles;
@@ -59,15 +59,18 @@ class Search {
  public:
   Search(const TileBoard& board, const PlanBudget& budget, Clock& clock, std::stop_token stop)
       : budget_(budget), clock_(clock), stop_(std::move(stop)), startMs_(clock.milliseconds()) {
+    // Plans keep to paths on the board: where paths may also run round it, a pair that needs the
+    // ring is played only when nothing links inside, which an order of plain pairs never needs.
+    grid_ = OccupancyGrid(board.columns(), board.rows());
     std::map<std::int32_t, int> typeIndex;
     std::uint64_t seed = 0x5eed;
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
+    for (int n = 1; n <= board.cells(); ++n) {
       const std::int32_t t = board.cell(n).typeId;
       if (t == 0) continue;
       const auto [it, added] = typeIndex.emplace(t, static_cast<int>(typeTiles_.size()));
       if (added) typeTiles_.emplace_back();
       const int tile = static_cast<int>(points_.size());
-      points_.push_back(TileBoard::pointOf(n));
+      points_.push_back(board.pointOf(n));
       typeOf_.push_back(it->second);
       zobrist_.push_back(splitMix(seed));
       typeTiles_[it->second].push_back(tile);
@@ -191,7 +194,7 @@ class Search {
     ruledOut.clear();
     for (const Move m : forbids_)
       if (!removed_[m.a] && !removed_[m.b])
-        ruledOut.push_back(static_cast<std::uint16_t>(m.a * kMaxTiles + m.b));
+        ruledOut.push_back(static_cast<std::uint32_t>(m.a * kMaxTiles + m.b));
     std::sort(ruledOut.begin(), ruledOut.end());
     std::uint64_t h = hash_;
     for (std::uint64_t code : ruledOut) h ^= splitMix(code);
@@ -281,9 +284,12 @@ class Search {
   // each, and only what is left needs the full search.
   int pairsStillRemovable(bool& everyTileCanGo, Derivation& out, const Derivation* hint) const {
     OccupancyGrid relaxed = grid_;
-    out.partner.fill(-1);
+    // Only the entries of this board's tiles and types are set: the arrays fit the largest board.
+    std::fill_n(out.partner.begin(), tiles_, -1);
     out.found = 0;
-    std::array<int, kMaxTiles> countGone{};
+    const int types = static_cast<int>(typeTiles_.size());
+    std::array<int, kMaxTiles> countGone;
+    std::fill_n(countGone.begin(), types, 0);
     auto goes = [&](int tile, int partner) {
       out.partner[tile] = static_cast<std::int16_t>(partner);
       out.order[out.found++] = static_cast<std::int16_t>(tile);
@@ -313,9 +319,8 @@ class Search {
       }
     }
     // A type looked at since the last cell was emptied has nothing new to find.
-    std::array<int, kMaxTiles> lookedAt{};
-    lookedAt.fill(-1);
-    const int types = static_cast<int>(typeTiles_.size());
+    std::array<int, kMaxTiles> lookedAt;
+    std::fill_n(lookedAt.begin(), types, -1);
     bool more = true;
     while (more) {
       more = false;

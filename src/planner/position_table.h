@@ -12,9 +12,9 @@
 
 namespace autoplayer {
 
-// A set of tiles, by tile index 0..208.
+// A set of tiles, by tile index 0.. (at most one tile a cell of the largest board).
 struct TileSet {
-  std::array<std::uint64_t, (TileBoard::kCells + 63) / 64> words{};
+  std::array<std::uint64_t, (TileBoard::kMostCells + 63) / 64> words{};
   void flip(int i) { words[i / 64] ^= std::uint64_t{1} << (i % 64); }
   bool operator==(const TileSet&) const = default;
 };
@@ -26,7 +26,7 @@ std::uint64_t splitMix(std::uint64_t& state);
 class PositionTable {
  public:
   // The pairs ruled out in a position, as packed pair codes in ascending order.
-  using RuledOut = std::vector<std::uint16_t>;
+  using RuledOut = std::vector<std::uint32_t>;
 
   PositionTable();
 

@@ -13,6 +13,12 @@ namespace {
 // What a restless cell showed, kept for telling whether it shows a known tile between changes.
 constexpr std::size_t kLooksKept = 4;
 
+// Where a cell's entries are kept: one place per cell of the largest board, so that a wait needs
+// no board to start.
+std::size_t slotOf(TilePoint cell) {
+  return static_cast<std::size_t>((cell.y - 1) * TileBoard::kMostColumns + cell.x - 1);
+}
+
 }  // namespace
 
 void BoardSettling::start(std::int64_t now, const BitmapImage* first) {
@@ -20,9 +26,9 @@ void BoardSettling::start(std::int64_t now, const BitmapImage* first) {
   latest_.clear();
   pictures_ = 0;
   changedInLast_ = 0;
-  lastChangeMs_.assign(TileBoard::kCells, now);
-  changedLast_.assign(TileBoard::kCells, false);
-  looks_.assign(TileBoard::kCells, {});
+  lastChangeMs_.assign(TileBoard::kMostCells, now);
+  changedLast_.assign(TileBoard::kMostCells, false);
+  looks_.assign(TileBoard::kMostCells, {});
   firstChangeMs_.reset();
   if (first != nullptr && first->hasPicture()) {
     latest_.loadFromBmp(first->fileImage());
@@ -36,14 +42,15 @@ void BoardSettling::add(BitmapImage picture, const ProgramState& state, std::int
     const bool comparable = picture.width() == latest_.width() &&
                             picture.height() == latest_.height() &&
                             picture.depth() == latest_.depth();
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
-      const TilePoint cell = TileBoard::pointOf(n);
+    for (int n = 1; n <= state.board.cells(); ++n) {
+      const TilePoint cell = state.board.pointOf(n);
+      const std::size_t slot = slotOf(cell);
       const bool changed = !comparable || !sameCellPicture(picture, latest_, state, cell);
-      changedLast_[n - 1] = changed;
+      changedLast_[slot] = changed;
       if (!changed) continue;
       ++changedInLast_;
-      lastChangeMs_[n - 1] = now;
-      std::vector<TileImage>& looks = looks_[n - 1];
+      lastChangeMs_[slot] = now;
+      std::vector<TileImage>& looks = looks_[slot];
       TileImage look = cutCellImage(picture, state, cell);
       if (std::find(looks.begin(), looks.end(), look) == looks.end()) {
         if (looks.size() == kLooksKept) looks.erase(looks.begin());
@@ -56,8 +63,9 @@ void BoardSettling::add(BitmapImage picture, const ProgramState& state, std::int
   ++pictures_;
 }
 
-bool BoardSettling::heldStill(int n, std::int64_t now, std::int64_t steadyForMs) const {
-  return !changedLast_[n - 1] && now - lastChangeMs_[n - 1] >= steadyForMs;
+bool BoardSettling::heldStill(TilePoint cell, std::int64_t now, std::int64_t steadyForMs) const {
+  const std::size_t slot = slotOf(cell);
+  return !changedLast_[slot] && now - lastChangeMs_[slot] >= steadyForMs;
 }
 
 Settled BoardSettling::settled(const ProgramState& state, std::int64_t now,
@@ -65,7 +73,7 @@ Settled BoardSettling::settled(const ProgramState& state, std::int64_t now,
   if (pictures_ < 2) return Settled::kNotYet;
   const int cells = static_cast<int>(restless(state, now, steadyForMs).size());
   if (cells == 0) return Settled::kWholly;
-  const bool mostlyStill = 2 * cells <= TileBoard::kCells;
+  const bool mostlyStill = 2 * cells <= state.board.cells();
   // Restless cells are given up on only well after any animation the game draws would have
   // ended, and the whole board only when most of it never held still that long.
   const std::int64_t waited = now - startMs_;
@@ -75,16 +83,17 @@ Settled BoardSettling::settled(const ProgramState& state, std::int64_t now,
   return Settled::kNotYet;
 }
 
-std::vector<TilePoint> BoardSettling::restless(const ProgramState&, std::int64_t now,
+std::vector<TilePoint> BoardSettling::restless(const ProgramState& state, std::int64_t now,
                                                std::int64_t steadyForMs) const {
   std::vector<TilePoint> cells;
-  for (int n = 1; n <= TileBoard::kCells; ++n)
-    if (!heldStill(n, now, steadyForMs)) cells.push_back(TileBoard::pointOf(n));
+  for (int n = 1; n <= state.board.cells(); ++n)
+    if (const TilePoint cell = state.board.pointOf(n); !heldStill(cell, now, steadyForMs))
+      cells.push_back(cell);
   return cells;
 }
 
 const std::vector<TileImage>& BoardSettling::looksOf(TilePoint cell) const {
-  return looks_[TileBoard::flatNumber(cell) - 1];
+  return looks_[slotOf(cell)];
 }
 
 }  // namespace autoplayer

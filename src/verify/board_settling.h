@@ -50,13 +50,13 @@ class BoardSettling {
   std::optional<std::int64_t> firstChangeMs() const { return firstChangeMs_; }
 
  private:
-  bool heldStill(int n, std::int64_t now, std::int64_t steadyForMs) const;
+  bool heldStill(TilePoint cell, std::int64_t now, std::int64_t steadyForMs) const;
 
   std::int64_t startMs_ = 0;
   BitmapImage latest_;
   int pictures_ = 0;
   int changedInLast_ = 0;
-  std::vector<std::int64_t> lastChangeMs_;  // by flat cell number - 1
+  std::vector<std::int64_t> lastChangeMs_;  // by slotOf(cell)
   std::vector<bool> changedLast_;           // in the last comparison
   std::vector<std::vector<TileImage>> looks_;
   std::optional<std::int64_t> firstChangeMs_;

@@ -58,7 +58,7 @@ std::optional<PairLook> lookAtPair(const ProgramState& state, const ClickGuard& 
   }
   const std::int32_t type = board.at(pair.first).typeId;
   const auto isOtherTile = [&](const TileImage& picture) {
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
+    for (int n = 1; n <= board.cells(); ++n) {
       const Cell& cell = board.cell(n);
       if (cell.typeId != 0 && cell.typeId != type && cell.image == picture) return true;
     }

@@ -53,8 +53,8 @@ VerifiedStep stepAfter(ClickOutcome withheld) {
 }
 
 bool sameCells(const BitmapImage& a, const BitmapImage& b, const ProgramState& state) {
-  for (int n = 1; n <= TileBoard::kCells; ++n)
-    if (!sameCellPicture(a, b, state, TileBoard::pointOf(n))) return false;
+  for (int n = 1; n <= state.board.cells(); ++n)
+    if (!sameCellPicture(a, b, state, state.board.pointOf(n))) return false;
   return true;
 }
 
@@ -291,10 +291,10 @@ bool VerifiedRun::waitsForTheGame(std::int64_t now) const {
 std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state, PlannedOrder& plan) const {
   // The model as the next pair must see it: tiles in flight still there but never paired, and
   // no tile of a type in flight paired either.
-  TileBoard view;
+  TileBoard view(state.board.columns(), state.board.rows());
   const std::set<std::int32_t> typesInFlight = inFlight_.types(state.board);
   std::int32_t blocker = -1;
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= state.board.cells(); ++n) {
     const std::int32_t type = state.board.cell(n).typeId;
     view.cell(n).typeId = typesInFlight.count(type) ? blocker-- : type;
   }
@@ -328,10 +328,9 @@ void VerifiedRun::readRestlessCells(ProgramState& state, const std::vector<TileP
     // tile is known where a cell that held still shows the same picture.
     std::optional<int> shown;
     for (const TileImage& look : settling_.looksOf(cell)) {
-      for (int n = 1; n <= TileBoard::kCells && !shown; ++n) {
+      for (int n = 1; n <= board.cells() && !shown; ++n) {
         const Cell& other = board.cell(n);
-        if (other.typeId != 0 && !isRestless(TileBoard::pointOf(n)) && other.image == look)
-          shown = n;
+        if (other.typeId != 0 && !isRestless(board.pointOf(n)) && other.image == look) shown = n;
       }
       if (shown) break;
     }
@@ -353,7 +352,7 @@ void VerifiedRun::keepMarkedTiles(ProgramState& state) {
     if (type == 0) continue;
     int ofItsType = 0;
     int sameTile = 0;
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
+    for (int n = 1; n <= board.cells(); ++n) {
       ofItsType += board.cell(n).typeId == type;
       if (sameTile == 0 && board.cell(n).typeId != 0 && board.cell(n).image == tile) sameTile = n;
     }

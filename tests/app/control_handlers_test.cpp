@@ -124,7 +124,7 @@ TEST_F(Handlers, CreationReadsTheScreenOnceButKeepsNothingOfIt) {
   EXPECT_TRUE(state.emptyTileImage.empty());
   EXPECT_FALSE(state.screenImage.hasPicture());
   EXPECT_EQ(state.typeCounter, 0);
-  for (int n = 1; n <= TileBoard::kCells; ++n) ASSERT_TRUE(state.board.cell(n).image.empty());
+  for (int n = 1; n <= kVellomarkCells; ++n) ASSERT_TRUE(state.board.cell(n).image.empty());
   EXPECT_TRUE(desktop.clicks().empty());
 }
 
@@ -221,7 +221,7 @@ class Toggle : public Handlers {
   // The board the model holds, drawn with the first-seen type numbers.
   std::string modelText() {
     std::string out;
-    for (int n = 1; n <= TileBoard::kCells; ++n)
+    for (int n = 1; n <= kVellomarkCells; ++n)
       out += std::to_string(state.board.cell(n).typeId) + ' ';
     return out;
   }

@@ -27,7 +27,7 @@ TEST(ScreenPointOf, FollowsTheGameRectangleAndTheBoardsOffset) {
       {{100, 50, 900, 650}, {19, 11}, {-20, -20}, {667, 567}},
   };
   for (const PointCase& c : cases) {
-    EXPECT_EQ(screenPointOf(c.rect, c.cell, c.offset), c.expected)
+    EXPECT_EQ(screenPointOf(c.rect, c.cell, vellomarkLayoutAt(c.offset)), c.expected)
         << "cell (" << c.cell.x << "," << c.cell.y << ") rect left " << c.rect.left << " offset "
         << c.offset.dx << "," << c.offset.dy;
   }

@@ -132,15 +132,15 @@ TileBoard placePairs(std::mt19937& random, int pairs, int& placed) {
   placed = 0;
   for (; placed < pairs; ++placed) {
     std::vector<int> empties;
-    for (int n = 1; n <= TileBoard::kCells; ++n)
+    for (int n = 1; n <= kVellomarkCells; ++n)
       if (board.cell(n).typeId == 0) empties.push_back(n);
     std::shuffle(empties.begin(), empties.end(), random);
     bool paired = false;
     for (int n : empties) {
       std::vector<int> partners;
-      testing::searchWithinTwoTurns(board, TileBoard::pointOf(n), [&](int x, int y) {
-        if (board.isEmpty(x, y) && TileBoard::flatNumber(x, y) != n)
-          partners.push_back(TileBoard::flatNumber(x, y));
+      testing::searchWithinTwoTurns(board, board.pointOf(n), [&](int x, int y) {
+        if (board.isEmpty(x, y) && board.flatNumber(x, y) != n)
+          partners.push_back(board.flatNumber(x, y));
         return false;
       });
       if (partners.empty()) continue;
@@ -186,14 +186,14 @@ TEST_F(Tick, RepeatedTicksClearSolvableBoards) {
       // One pair a tick, then a tick that finds nothing.
       EXPECT_EQ(ticks, pairs) << "pairs " << pairs << " round " << round;
       // Every tile's picture was clicked once: each click on the tile it was meant for.
-      std::vector<int> timesClicked(TileBoard::kCells + 1, 0);
+      std::vector<int> timesClicked(kVellomarkCells + 1, 0);
       for (const TilePoint cell : cellsClicked()) {
         ASSERT_NE(cell, kNoCell) << "a click beside every picture";
-        ++timesClicked[TileBoard::flatNumber(cell)];
+        ++timesClicked[state.board.flatNumber(cell)];
       }
-      for (int n = 1; n <= TileBoard::kCells; ++n)
+      for (int n = 1; n <= kVellomarkCells; ++n)
         ASSERT_EQ(timesClicked[n], start.cell(n).typeId != 0 ? 1 : 0) << "cell " << n;
-      for (int n = 1; n <= TileBoard::kCells; ++n) ASSERT_EQ(state.board.cell(n).typeId, 0);
+      for (int n = 1; n <= kVellomarkCells; ++n) ASSERT_EQ(state.board.cell(n).typeId, 0);
     }
   }
   EXPECT_GE(fullest, 80);  // boards of 160 tiles and more were among them

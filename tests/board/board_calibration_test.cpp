@@ -30,7 +30,7 @@ BoardLook gameHalfPlayed() {
   BoardLook board = testing::realisticBoard(30, 0, 11);
   std::map<int, int> lastMarked;  // type: the cell of an unpaired removal
   std::vector<int> removed;
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= kVellomarkCells; ++n) {
     if (n % 3 != 0 && (n < 100 || n > 140)) continue;
     const int type = board[n - 1].type;
     if (const auto it = lastMarked.find(type); it != lastMarked.end()) {
@@ -64,11 +64,11 @@ std::unique_ptr<ProgramState> stateShowing(const BoardLook& board, BoardOffset o
 
 void expectSameRead(const ProgramState& read, const ProgramState& expected) {
   EXPECT_EQ(typesAsText(read.board), typesAsText(expected.board));
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= kVellomarkCells; ++n)
     ASSERT_EQ(read.board.cell(n).image, expected.board.cell(n).image) << "cell " << n;
   EXPECT_EQ(read.typeCounter, expected.typeCounter);
   EXPECT_EQ(read.emptyTileImage, expected.emptyTileImage);
-  EXPECT_EQ(read.boardOffset, expected.boardOffset);
+  EXPECT_EQ(read.layout, expected.layout);
 }
 
 // The board as drawn at its standard place, read there: the read a shifted picture must give.
@@ -96,12 +96,12 @@ void expectReadAsDrawn(const BoardLook& board, const ProgramState& expected, con
                std::to_string(shift.drawnAt.dy));
   auto state = stateShowing(board, shift.drawnAt);
   calibrateAndAnalyse(*state);
-  EXPECT_EQ(state->boardOffset, shift.found);
+  EXPECT_EQ(vellomarkOffsetOf(state->layout), shift.found);
   // The same cells empty and the same types, numbered alike; beyond the gaps the very same cell
   // images, since the cut sits exactly on the tiles.
   EXPECT_EQ(typesAsText(state->board), typesAsText(expected.board));
   if (shift.found == shift.drawnAt) {
-    for (int n = 1; n <= TileBoard::kCells; ++n)
+    for (int n = 1; n <= kVellomarkCells; ++n)
       ASSERT_EQ(state->board.cell(n).image, expected.board.cell(n).image) << "cell " << n;
     EXPECT_EQ(state->emptyTileImage, expected.emptyTileImage);
   }
@@ -109,7 +109,7 @@ void expectReadAsDrawn(const BoardLook& board, const ProgramState& expected, con
 
 TEST(CalibrateAndAnalyse, ReadsAShiftedBoardAsTheBoardItWasDrawnFrom) {
   const std::pair<const char*, BoardLook> boards[] = {
-      {"full board", testing::realisticBoard(30, TileBoard::kCells, 2024)},
+      {"full board", testing::realisticBoard(30, kVellomarkCells, 2024)},
       {"half played", gameHalfPlayed()},
   };
   for (const auto& [name, board] : boards) {
@@ -141,7 +141,7 @@ TEST(CalibrateAndAnalyse, FindsABoardWithHighlightedTiles) {
 
 TEST(CalibrateAndAnalyse, AtTheStandardPlaceReadsExactlyAsThePlainAnalysis) {
   const std::pair<const char*, BoardLook> boards[] = {
-      {"full board", testing::realisticBoard(30, TileBoard::kCells, 2024)},
+      {"full board", testing::realisticBoard(30, kVellomarkCells, 2024)},
       {"half played", gameHalfPlayed()},
       {"two highlighted", gameWithHighlights(2)},
       {"no tiles", BoardLook{}},
@@ -153,9 +153,9 @@ TEST(CalibrateAndAnalyse, AtTheStandardPlaceReadsExactlyAsThePlainAnalysis) {
       SCOPED_TRACE(std::string(name) + ", " + std::to_string(depth) + " bits");
       auto state = stateShowing(board, {}, depth);
       auto plain = stateShowing(board, {}, depth);
-      state->boardOffset = plain->boardOffset = {7, 7};  // a previous run's
+      state->layout = plain->layout = vellomarkLayoutAt({7, 7});  // a previous run's
       calibrateAndAnalyse(*state);
-      plain->boardOffset = {};
+      plain->layout = kVellomarkLayout;
       testing::plainAnalyseBoard(*plain);
       ASSERT_NO_FATAL_FAILURE(expectSameRead(*state, *plain));
     }
@@ -175,7 +175,7 @@ TEST(CalibrateAndAnalyse, KeepsTheStandardPlaceOnADesktopOfNoise) {
   testing::plainAnalyseBoard(*plain);
 
   ASSERT_NO_FATAL_FAILURE(expectSameRead(*state, *plain));
-  EXPECT_EQ(state->typeCounter, TileBoard::kCells);
+  EXPECT_EQ(state->typeCounter, kVellomarkCells);
 }
 
 // Whatever offset is chosen, the read there is analyseBoard's at that offset from the state as
@@ -207,7 +207,7 @@ TEST(CalibrateAndAnalyse, TheReadIsTheAnalysisAtTheOffsetChosen) {
     expected.screenImage.loadFromBmp(painted->screenImage.toBmp());
     expected.emptyTileImage = state.emptyTileImage;
     expected.typeCounter = 4;
-    expected.boardOffset = offset;
+    expected.layout = vellomarkLayoutAt(offset);
 
     calibrateAndAnalyse(state);
     analyseBoard(expected);
@@ -220,11 +220,11 @@ TEST(CalibrateAndAnalyse, TheReadIsTheAnalysisAtTheOffsetChosen) {
 
 TEST(CalibrateAndAnalyse, WithoutASnapshotReadsNothingAtTheStandardPlace) {
   ProgramState state;
-  state.boardOffset = {9, 7};
+  state.layout = vellomarkLayoutAt({9, 7});
   state.board.cell(5).typeId = 3;
   calibrateAndAnalyse(state);
-  EXPECT_EQ(state.boardOffset, BoardOffset{});
-  for (int n = 1; n <= TileBoard::kCells; ++n) EXPECT_EQ(state.board.cell(n).typeId, 0) << n;
+  EXPECT_EQ(vellomarkOffsetOf(state.layout), BoardOffset{});
+  for (int n = 1; n <= kVellomarkCells; ++n) EXPECT_EQ(state.board.cell(n).typeId, 0) << n;
   EXPECT_TRUE(state.emptyTileImage.empty());
 }
 

@@ -27,7 +27,7 @@ struct CellLook {
   int strayPixels = 0;  // kFlat: that many pixels of another colour
 };
 
-using BoardLook = std::array<CellLook, TileBoard::kCells>;
+using BoardLook = std::array<CellLook, kVellomarkCells>;
 
 // Where the stray pixels of a flat cell go, far enough apart to matter to the compressor.
 inline constexpr std::array<std::array<int, 2>, 4> kStrayPoints{
@@ -83,12 +83,12 @@ inline Colour windowLookPixel(const BoardLook& board, int x, int y, BoardOffset 
   y -= offset.dy;
   const int column = (x - kCutLeft) / kCutPitchX + 1;
   const int row = (y - kCutTop) / kCutPitchY + 1;
-  if (x < kCutLeft || y < kCutTop || column > TileBoard::kColumns || row > TileBoard::kRows)
+  if (x < kCutLeft || y < kCutTop || column > kVellomarkColumns || row > kVellomarkRows)
     return kWindowBackground;
   const int px = x - kCutLeft - (column - 1) * kCutPitchX;
   const int py = y - kCutTop - (row - 1) * kCutPitchY;
   if (px >= kTileWidth || py >= kTileHeight) return kWindowBackground;
-  return cellLookPixel(board[TileBoard::flatNumber(column, row) - 1], px, py);
+  return cellLookPixel(board[(row - 1) * kVellomarkColumns + column - 1], px, py);
 }
 
 // The snapshot of a width x height game window showing `board`, `offset` away from its place.
@@ -104,10 +104,10 @@ inline void paintWindow(BitmapImage& picture, const BoardLook& board, int width 
 // cell with that many stray pixels. Missing rows and columns are background.
 inline BoardLook boardLook(const std::vector<std::string>& rows) {
   BoardLook board{};
-  for (int y = 1; y <= static_cast<int>(rows.size()) && y <= TileBoard::kRows; ++y) {
+  for (int y = 1; y <= static_cast<int>(rows.size()) && y <= kVellomarkRows; ++y) {
     const std::string& row = rows[y - 1];
-    for (int x = 1; x <= static_cast<int>(row.size()) && x <= TileBoard::kColumns; ++x) {
-      CellLook& look = board[TileBoard::flatNumber(x, y) - 1];
+    for (int x = 1; x <= static_cast<int>(row.size()) && x <= kVellomarkColumns; ++x) {
+      CellLook& look = board[(y - 1) * kVellomarkColumns + x - 1];
       const char c = row[x - 1];
       if (c >= 'A' && c <= 'Z') {
         look = {CellLook::kTile, c - 'A' + 1};
@@ -126,9 +126,9 @@ inline BoardLook boardLook(const std::vector<std::string>& rows) {
 // The type numbers of a board as text: '.' for 0, then '1'..'9' and 'A'..'Z' for 1..35.
 inline std::vector<std::string> typesAsText(const TileBoard& board) {
   std::vector<std::string> rows;
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
+  for (int y = 1; y <= kVellomarkRows; ++y) {
     std::string row;
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
+    for (int x = 1; x <= kVellomarkColumns; ++x) {
       const int t = board.typeAt(x, y);
       row += t == 0    ? '.'
              : t <= 9  ? static_cast<char>('0' + t)
@@ -144,15 +144,14 @@ inline std::vector<std::string> typesAsText(const TileBoard& board) {
 // removed together) in random places, and one background cell at flat number `emptyCell`.
 // With emptyCell 0 all 209 cells hold tiles.
 inline BoardLook realisticBoard(int types, int emptyCell, unsigned seed) {
-  const int tileCount =
-      TileBoard::kCells - (emptyCell >= 1 && emptyCell <= TileBoard::kCells ? 1 : 0);
+  const int tileCount = kVellomarkCells - (emptyCell >= 1 && emptyCell <= kVellomarkCells ? 1 : 0);
   std::vector<int> tiles;
   for (int i = 0; i < tileCount; ++i) tiles.push_back(i / 2 % types + 1);
   std::mt19937 random(seed);
   std::shuffle(tiles.begin(), tiles.end(), random);
   BoardLook board{};
   std::size_t next = 0;
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= kVellomarkCells; ++n)
     if (n != emptyCell) board[n - 1] = {CellLook::kTile, tiles[next++]};
   return board;
 }

@@ -120,7 +120,7 @@ TEST(ReadGameBoard, SaysWhatItReadAndLooksTheWindowUpOnce) {
     EXPECT_EQ(desktop.lookups, 1);
     EXPECT_EQ(desktop.snapshots, c.snapshots);
     int tiles = 0;
-    for (int n = 1; n <= TileBoard::kCells; ++n) tiles += state->board.cell(n).typeId != 0;
+    for (int n = 1; n <= kVellomarkCells; ++n) tiles += state->board.cell(n).typeId != 0;
     EXPECT_EQ(tiles, c.tilesRead);
   }
 }
@@ -140,7 +140,7 @@ TEST(ReadGameBoard, FindsTheBoardWhereTheFrameMovedItAndAgainAtTheNextStart) {
   auto state = createProgramState();
 
   readGameBoard(*state, desktop);
-  EXPECT_EQ(state->boardOffset, (BoardOffset{8, 13}));
+  EXPECT_EQ(vellomarkOffsetOf(state->layout), (BoardOffset{8, 13}));
   EXPECT_EQ(state->board.typeAt(1, 1), state->board.typeAt(5, 2));
   EXPECT_EQ(state->board.typeAt(2, 1), state->board.typeAt(4, 2));
   EXPECT_EQ(state->board.typeAt(1, 3), state->board.typeAt(2, 3));
@@ -149,7 +149,7 @@ TEST(ReadGameBoard, FindsTheBoardWhereTheFrameMovedItAndAgainAtTheNextStart) {
 
   desktop.window(game)->pixels = standard;
   readGameBoard(*state, desktop);
-  EXPECT_EQ(state->boardOffset, (BoardOffset{}));
+  EXPECT_EQ(vellomarkOffsetOf(state->layout), (BoardOffset{}));
   EXPECT_EQ(state->board.typeAt(1, 1), state->board.typeAt(5, 2));
   EXPECT_EQ(state->board.typeAt(3, 1), 0);
 }

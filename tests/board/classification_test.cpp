@@ -40,8 +40,8 @@ TileImage tileImage(const PixelFunction& pixel) {
 
 // Rows of the board as type-number text, all 11 rows: missing ones are all empty.
 Rows expectedTypes(Rows rows) {
-  rows.resize(TileBoard::kRows);
-  for (std::string& row : rows) row.resize(TileBoard::kColumns, '.');
+  rows.resize(kVellomarkRows);
+  for (std::string& row : rows) row.resize(kVellomarkColumns, '.');
   return rows;
 }
 
@@ -99,7 +99,7 @@ TEST(AnalyseBoard, LearnsOnlyAPlainLookingCellAsTheEmptyCellPicture) {
       for (int x = 0; x < 26; ++x) state->screenImage.setPixel(left + x, top + y, c.cell(x, y));
 
     analyseBoard(*state);
-    const TileImage image = state->board.cell(TileBoard::flatNumber(3, 2)).image;
+    const TileImage image = state->board.cell(state->board.flatNumber(3, 2)).image;
     EXPECT_EQ(image, tileImage(c.cell));
     EXPECT_EQ(compressedLength(image) < kPlainCompressedLimit, c.plain) << compressedLength(image);
     EXPECT_EQ(state->emptyTileImage, c.plain ? image : TileImage{});
@@ -143,7 +143,7 @@ TEST(AnalyseBoard, StoresTheExactTileImageOfEachCellArea) {
   }
   ASSERT_EQ(expected.size(), kTileImageSize);
   analyseBoard(*state);
-  EXPECT_EQ(state->board.cell(TileBoard::flatNumber(2, 3)).image, expected);
+  EXPECT_EQ(state->board.cell(state->board.flatNumber(2, 3)).image, expected);
 }
 
 TEST(AnalyseBoard, ReadsPixelsMissingFromASmallSnapshotAsBlack) {
@@ -216,7 +216,7 @@ TEST(AnalyseBoard, ClassifiesEveryCellWhenNoneLooksPlain) {
   analyseBoard(*state);
   EXPECT_TRUE(state->emptyTileImage.empty());
   EXPECT_EQ(state->typeCounter, 30);
-  for (int n = 1; n <= TileBoard::kCells; ++n) EXPECT_NE(state->board.cell(n).typeId, 0) << n;
+  for (int n = 1; n <= kVellomarkCells; ++n) EXPECT_NE(state->board.cell(n).typeId, 0) << n;
 }
 
 TEST(AnalyseBoard, ContinuesNumberingUntilTheNextCapture) {
@@ -240,12 +240,12 @@ TEST(AnalyseBoard, ContinuesNumberingUntilTheNextCapture) {
 
 TEST(AnalyseBoard, WithoutASnapshotSeesOnlyEmptyCellsBeforeAnythingWasLearned) {
   auto state = createProgramState();
-  for (int n = 1; n <= TileBoard::kCells; ++n) state->board.cell(n) = {n, ByteString{1, 2, 3}};
+  for (int n = 1; n <= kVellomarkCells; ++n) state->board.cell(n) = {n, ByteString{1, 2, 3}};
   state->typeCounter = 5;
 
   analyseBoard(*state);
 
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= kVellomarkCells; ++n) {
     EXPECT_EQ(state->board.cell(n).typeId, 0) << n;
     EXPECT_TRUE(state->board.cell(n).image.empty()) << n;
   }
@@ -269,7 +269,7 @@ TEST(AnalyseBoard, WithoutASnapshotSeesOnlyEmptyCellsAfterTheEmptyCellPictureWas
   state->screenImage.clear();
   analyseBoard(*state);
 
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
+  for (int n = 1; n <= kVellomarkCells; ++n) {
     EXPECT_EQ(state->board.cell(n).typeId, 0) << n;
     EXPECT_TRUE(state->board.cell(n).image.empty()) << n;
   }
@@ -319,7 +319,7 @@ class RandomRecognition {
 
 void expectSameRecognition(const ProgramState& fast, const ProgramState& plain) {
   EXPECT_EQ(typesAsText(fast.board), typesAsText(plain.board));
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= kVellomarkCells; ++n)
     ASSERT_EQ(fast.board.cell(n).image, plain.board.cell(n).image) << "cell " << n;
   EXPECT_EQ(fast.typeCounter, plain.typeCounter);
   EXPECT_EQ(fast.emptyTileImage, plain.emptyTileImage);
@@ -338,16 +338,16 @@ TEST(AnalyseBoard, GivesTheSameResultsAsThePlainCellByCellAnalysis) {
         random.paint(fast->screenImage, random.board());
         plain->screenImage.loadFromBmp(fast->screenImage.toBmp());
         fast->typeCounter = plain->typeCounter = 0;
-        fast->boardOffset = plain->boardOffset =
-            random.between(0, 2) == 0
-                ? BoardOffset{}
-                : BoardOffset{random.between(-25, 25), random.between(-25, 25)};
+        fast->layout = plain->layout =
+            vellomarkLayoutAt(random.between(0, 2) == 0
+                                  ? BoardOffset{}
+                                  : BoardOffset{random.between(-25, 25), random.between(-25, 25)});
       } else if (action == 6) {  // a failed capture
         fast->screenImage.clear();
         plain->screenImage.clear();
         fast->typeCounter = plain->typeCounter = 0;
       } else if (action == 7) {  // ticks clear some cells; analysis rewrites them anyway
-        for (int n = random.between(1, 20); n <= TileBoard::kCells; n += random.between(1, 30))
+        for (int n = random.between(1, 20); n <= kVellomarkCells; n += random.between(1, 30))
           fast->board.cell(n).typeId = plain->board.cell(n).typeId = 0;
       }  // otherwise analyse again without a capture
       analyseBoard(*fast);

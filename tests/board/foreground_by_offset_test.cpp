@@ -43,8 +43,8 @@ class AreaByArea {
 
   int at(BoardOffset offset) {
     int count = 0;
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
-      const WindowPoint c = cutCornerOf(TileBoard::pointOf(n), offset);
+    for (int n = 1; n <= kVellomarkCells; ++n) {
+      const WindowPoint c = cutCornerOf(TileBoard().pointOf(n), offset);
       count += sum(c.x + kTileWidth, c.y + kTileHeight) - sum(c.x, c.y + kTileHeight) -
                sum(c.x + kTileWidth, c.y) + sum(c.x, c.y);
     }
@@ -91,17 +91,17 @@ TEST(ForegroundByOffset, ABoardOfTilesCountsFullyOnlyWhereTheCutSitsOnIt) {
   picture.create(640, 600, 24);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 640; ++x) picture.setPixel(x, y, kBackground);
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
-    const WindowPoint corner = cutCornerOf(TileBoard::pointOf(n), {4, 3});
+  for (int n = 1; n <= kVellomarkCells; ++n) {
+    const WindowPoint corner = cutCornerOf(TileBoard().pointOf(n), {4, 3});
     for (int y = 0; y < kTileHeight; ++y)
       for (int x = 0; x < kTileWidth; ++x) picture.setPixel(corner.x + x, corner.y + y, 0x00C0C0C0);
   }
   const ForegroundByOffset foreground(picture, kBackground, {{0, 0}, {8, 6}});
-  const int whole = TileBoard::kCells * kTileWidth * kTileHeight;
+  const int whole = kVellomarkCells * kTileWidth * kTileHeight;
   EXPECT_EQ(foreground.at({4, 3}), whole);
-  EXPECT_EQ(foreground.at({5, 3}), whole - TileBoard::kCells * kTileHeight);
-  EXPECT_EQ(foreground.at({4, 1}), whole - 2 * TileBoard::kCells * kTileWidth);
-  EXPECT_EQ(foreground.at({0, 0}), TileBoard::kCells * (kTileWidth - 4) * (kTileHeight - 3));
+  EXPECT_EQ(foreground.at({5, 3}), whole - kVellomarkCells * kTileHeight);
+  EXPECT_EQ(foreground.at({4, 1}), whole - 2 * kVellomarkCells * kTileWidth);
+  EXPECT_EQ(foreground.at({0, 0}), kVellomarkCells * (kTileWidth - 4) * (kTileHeight - 3));
 }
 
 }  // namespace

@@ -76,13 +76,13 @@ TileImage backgroundCell() {
   return cell.toBmp();
 }
 
-const BoardLook kFullBoard = testing::realisticBoard(30, TileBoard::kCells, 2024);
+const BoardLook kFullBoard = testing::realisticBoard(30, kVellomarkCells, 2024);
 
 TileGrouping analysedAt(const BitmapImage& picture, BoardOffset offset, const TileImage& empty) {
   ProgramState state;
   state.screenImage.loadFromBmp(picture.fileImage());
   state.emptyTileImage = empty;
-  state.boardOffset = offset;
+  state.layout = vellomarkLayoutAt(offset);
   analyseBoard(state);
   return groupingOf(state.board);
 }
@@ -90,7 +90,7 @@ TileGrouping analysedAt(const BitmapImage& picture, BoardOffset offset, const Ti
 // Only offsets that keep every cut area inside the picture are ranked: a board lies inside its
 // window.
 TEST(OffsetsInside, KeepTheBoardInsideThePicture) {
-  const WindowPoint last = cutCornerOf({TileBoard::kColumns, TileBoard::kRows});
+  const WindowPoint last = cutCornerOf({kVellomarkColumns, kVellomarkRows});
   const int fitWidth = last.x + kTileWidth;  // the picture the standard board just fills
   const int fitHeight = last.y + kTileHeight;
   struct Case {
@@ -173,8 +173,8 @@ TEST(ProposeBoardOffset, TakesTheBoardOverItsNeighbouringColumnOrRow) {
 TEST(ProposeBoardOffset, CentresTheCutOnTilesSmallerThanTheirAreas) {
   const BoardOffset drawnAt{9, 7};
   BitmapImage picture = gameAt(drawnAt, kFullBoard);
-  for (int n = 1; n <= TileBoard::kCells; ++n) {
-    const WindowPoint corner = cutCornerOf(TileBoard::pointOf(n), drawnAt);
+  for (int n = 1; n <= kVellomarkCells; ++n) {
+    const WindowPoint corner = cutCornerOf(TileBoard().pointOf(n), drawnAt);
     for (int y = 0; y < kTileHeight; ++y)
       for (int x = 0; x < kTileWidth; ++x)
         if (x < 1 || x >= kTileWidth - 3 || y < 2 || y >= kTileHeight - 2)

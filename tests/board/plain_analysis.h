@@ -12,8 +12,8 @@ namespace autoplayer::testing {
 inline TileImage plainCutTile(ProgramState& state, int x, int y) {
   BitmapImage tile;
   tile.create(kTileWidth, kTileHeight, state.screenImage.depth());
-  const int left = kCutLeft + (x - 1) * kCutPitchX + state.boardOffset.dx;
-  const int top = kCutTop + (y - 1) * kCutPitchY + state.boardOffset.dy;
+  const int left = kCutLeft + (x - 1) * kCutPitchX + vellomarkOffsetOf(state.layout).dx;
+  const int top = kCutTop + (y - 1) * kCutPitchY + vellomarkOffsetOf(state.layout).dy;
   for (int sx = left; sx < left + kTileWidth; ++sx)
     for (int sy = top; sy < top + kTileHeight; ++sy)
       tile.setPixel(sx - left, sy - top, state.screenImage.pixel(sx, sy));
@@ -39,12 +39,12 @@ inline void plainClassifyTile(ProgramState& state, int n, const TileImage& image
 inline void plainAnalyseBoard(ProgramState& state) {
   // Without a snapshot nothing was seen: all cells empty, nothing learned or numbered.
   if (!state.screenImage.hasPicture()) {
-    for (int n = 1; n <= TileBoard::kCells; ++n) state.board.cell(n) = Cell{};
+    for (int n = 1; n <= kVellomarkCells; ++n) state.board.cell(n) = Cell{};
     return;
   }
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
-      const int n = TileBoard::flatNumber(x, y);
+  for (int y = 1; y <= kVellomarkRows; ++y) {
+    for (int x = 1; x <= kVellomarkColumns; ++x) {
+      const int n = state.board.flatNumber(x, y);
       const TileImage image = plainCutTile(state, x, y);
       if (image == state.emptyTileImage) {
         state.board.cell(n).typeId = 0;

@@ -70,8 +70,8 @@ class Overlay : public ::testing::Test {
     board.at({1, 1}).typeId = 7;
     board.at({3, 1}).typeId = 7;
     board.at({1, 2}).typeId = 12;
-    for (int x = 1; x <= TileBoard::kColumns; ++x) board.at({x, 11}).typeId = 3;
-    overlay = drawBoardOverlay(snapshot, board, {}, TilePair{{1, 1}, {3, 1}});
+    for (int x = 1; x <= kVellomarkColumns; ++x) board.at({x, 11}).typeId = 3;
+    overlay = drawBoardOverlay(snapshot, board, kVellomarkLayout, TilePair{{1, 1}, {3, 1}});
   }
 
   Colour at(TilePoint cell, int dx, int dy) const {
@@ -183,7 +183,8 @@ TEST_F(Overlay, NothingIsDrawnAwayFromTheCells) {
 }
 
 TEST(OverlayEdges, NoPictureGivesNoPicture) {
-  EXPECT_FALSE(drawBoardOverlay(BitmapImage{}, TileBoard{}, {}, std::nullopt).hasPicture());
+  EXPECT_FALSE(
+      drawBoardOverlay(BitmapImage{}, TileBoard{}, kVellomarkLayout, std::nullopt).hasPicture());
 }
 
 TEST(OverlayEdges, APictureSmallerThanTheGridIsDrawnAsFarAsItGoes) {
@@ -191,12 +192,34 @@ TEST(OverlayEdges, APictureSmallerThanTheGridIsDrawnAsFarAsItGoes) {
   paintWindow(snapshot, boardLook({"A"}), 30, 200, 32);
   TileBoard board;
   board.at({1, 1}).typeId = 4;
-  const BitmapImage overlay = drawBoardOverlay(snapshot, board, {}, TilePair{{1, 1}, {19, 11}});
+  const BitmapImage overlay =
+      drawBoardOverlay(snapshot, board, kVellomarkLayout, TilePair{{1, 1}, {19, 11}});
   ASSERT_TRUE(overlay.hasPicture());
   EXPECT_EQ(overlay.width(), 30);
   EXPECT_EQ(overlay.depth(), 32);
   EXPECT_EQ(overlay.pixel(kCutLeft - 3, kCutTop + 5), kNextPairFrame);
   EXPECT_EQ(overlay.pixel(kCutLeft, kCutTop), kLabelPlate);
+}
+
+// A board found in the picture is drawn on its own grid: its size, its pitch (a fraction of a
+// pixel here, so cells sit at rounded places) and its faces' areas.
+TEST(OverlayEdges, AFoundBoardIsDrawnOnItsOwnGrid) {
+  BitmapImage snapshot;
+  snapshot.create(500, 400, 24);
+  const BoardLayout found{10, 6, LayoutAxis{20, 40.5, 30, 35, 40.5},
+                          LayoutAxis{30, 44.25, 34, 47, 44.25}, true};
+  TileBoard board(10, 6);
+  board.at({10, 6}).typeId = 2;
+  const BitmapImage overlay = drawBoardOverlay(snapshot, board, found, std::nullopt);
+  // Cell (10, 6) is cut from 20 + 9 x 40.5 = 384.5, rounded to 385, and 30 + 5 x 44.25 = 251.25.
+  EXPECT_EQ(overlay.pixel(384, 251 + 10), kTileOutline);
+  EXPECT_EQ(overlay.pixel(385 + 30, 251 + 10), kTileOutline);
+  EXPECT_EQ(overlay.pixel(385 + 10, 251 + 34), kTileOutline);
+  EXPECT_EQ(overlay.pixel(385, 251), kLabelPlate);
+  // Cell (9, 6), empty, crossed from corner to corner of its 30 x 34 area at 344, 251.
+  EXPECT_EQ(overlay.pixel(344, 251), kEmptyMark);
+  EXPECT_EQ(overlay.pixel(344 + 29, 251 + 33), kEmptyMark);
+  EXPECT_EQ(overlay.pixel(343, 251 + 10), kEmptyMark);
 }
 
 }  // namespace

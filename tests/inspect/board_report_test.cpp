@@ -154,7 +154,7 @@ TEST(BoardReport, OffsetLineSaysWhereTheBoardWasCut) {
   };
   for (const Case& c : cases) {
     Inspection inspection = fixtureInspection();
-    inspection.offset = c.offset;
+    inspection.layout = vellomarkLayoutAt(c.offset);
     // Right after the picture's size, in the report and on the console alike.
     const std::string expected = "picture: 800 x 600\n" + std::string(c.line) + "\n";
     EXPECT_NE(reportText(inspection).find(expected), std::string::npos) << reportText(inspection);
@@ -179,7 +179,7 @@ TEST(BoardReport, ClickPointsFollowTheOffsetAndTheFrame) {
   for (const Case& c : cases) {
     Inspection inspection = fixtureInspection();
     inspection.clickFrame = c.frame;
-    inspection.offset = c.offset;
+    inspection.layout = vellomarkLayoutAt(c.offset);
     const std::string text = reportText(inspection);
     EXPECT_NE(text.find("\ngrid: 19 x 11 cells, pitch 31 x 35 px, " + std::string(c.grid) + "\n"),
               std::string::npos)
@@ -245,9 +245,9 @@ TEST(BoardReport, PlannerLineShowsWhateverThePlannerAnswered) {
 TEST(BoardFindings, FullBoardWithNothingLinkable) {
   // Every row alternates two types and rows differ, so no equal tiles touch or see each other.
   std::vector<std::string> rows;
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
+  for (int y = 1; y <= kVellomarkRows; ++y) {
     std::string row;
-    for (int x = 1; x <= TileBoard::kColumns; ++x) row += std::to_string(2 * y - 1 + (x % 2)) + " ";
+    for (int x = 1; x <= kVellomarkColumns; ++x) row += std::to_string(2 * y - 1 + (x % 2)) + " ";
     rows.push_back(row);
   }
   const BoardFindings findings = examineBoard(numberedBoard(rows));

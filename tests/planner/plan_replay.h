@@ -17,7 +17,7 @@ namespace autoplayer::testing {
 
 inline int tilesLeft(const TileBoard& board) {
   int count = 0;
-  for (int n = 1; n <= TileBoard::kCells; ++n) count += board.cell(n).typeId != 0;
+  for (int n = 1; n <= kVellomarkCells; ++n) count += board.cell(n).typeId != 0;
   return count;
 }
 
@@ -35,7 +35,7 @@ inline ::testing::AssertionResult playsLegally(TileBoard& board,
     const std::int32_t type = board.at(p.first).typeId;
     if (type == 0 || board.at(p.second).typeId != type)
       return ::testing::AssertionFailure() << where.str() << "not two tiles of one type";
-    if (TileBoard::flatNumber(p.first) >= TileBoard::flatNumber(p.second))
+    if (board.flatNumber(p.first) >= board.flatNumber(p.second))
       return ::testing::AssertionFailure() << where.str() << "not in row-major order";
     if (!canLink(board, p.first, p.second))
       return ::testing::AssertionFailure() << where.str() << "canLink says no";

@@ -117,10 +117,10 @@ class EveryOrder {
   EveryOrder(const TileBoard& board, std::size_t positionLimit)
       : board_(board), limit_(positionLimit) {
     std::map<std::int32_t, std::vector<int>> byType;
-    for (int n = 1; n <= TileBoard::kCells; ++n) {
+    for (int n = 1; n <= kVellomarkCells; ++n) {
       if (board.cell(n).typeId == 0) continue;
       byType[board.cell(n).typeId].push_back(static_cast<int>(points_.size()));
-      points_.push_back(TileBoard::pointOf(n));
+      points_.push_back(board.pointOf(n));
     }
     for (const auto& [type, tiles] : byType)
       for (std::size_t i = 0; i < tiles.size(); ++i)
@@ -241,13 +241,13 @@ TileBoard reversePlayBoard(int pairs, int types, std::uint32_t seed) {
   TileBoard board;
   for (int placed = 0; placed < pairs; ++placed) {
     std::vector<int> empties;
-    for (int n = 1; n <= TileBoard::kCells; ++n)
+    for (int n = 1; n <= kVellomarkCells; ++n)
       if (board.cell(n).typeId == 0) empties.push_back(n);
     std::shuffle(empties.begin(), empties.end(), random);
     for (int n : empties) {
       std::vector<int> partners;
-      testing::searchWithinTwoTurns(board, TileBoard::pointOf(n), [&](int x, int y) {
-        const int m = TileBoard::flatNumber(x, y);
+      testing::searchWithinTwoTurns(board, board.pointOf(n), [&](int x, int y) {
+        const int m = board.flatNumber(x, y);
         if (m != n && board.isEmpty(x, y)) partners.push_back(m);
         return false;
       });
@@ -341,7 +341,7 @@ TEST(PlanClearing, ThePlanDependsOnlyOnTheTilesAndTheNodeBudget) {
     plan(randomBoard(160, 4, 11));
     plan(board, PlanBudget{nodes / 2, 1'000'000'000});
     TileBoard pictured = board;
-    for (int n = 1; n <= TileBoard::kCells; ++n)
+    for (int n = 1; n <= kVellomarkCells; ++n)
       pictured.cell(n).image = ByteString(8, static_cast<std::uint8_t>(n));
     SteppingClock movingClock(1);
     const ClearingPlan second = planClearing(pictured, budget, movingClock);

@@ -28,11 +28,11 @@ TEST(RowMajorDeadEndBoard, StrandsRowMajorPlayButIsCleared) {
   const standin::BoardParse parsed = standin::parseBoardText(text.str());
   ASSERT_TRUE(parsed.ok) << parsed.error;
   TileBoard board;
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= kVellomarkCells; ++n)
     board.cell(n).typeId = parsed.board.at(standin::cellAtIndex(n - 1));
 
   std::map<std::int32_t, int> perType;
-  for (int n = 1; n <= TileBoard::kCells; ++n)
+  for (int n = 1; n <= kVellomarkCells; ++n)
     if (board.cell(n).typeId != 0) ++perType[board.cell(n).typeId];
   for (const auto& [type, count] : perType) EXPECT_EQ(count % 2, 0) << "type " << type;
   EXPECT_EQ(tilesLeft(board), 56);

@@ -37,7 +37,7 @@ inline std::optional<TilePoint> cellPictureAt(int x, int y) {
   if (x < kPictureLeft || y < kPictureTop) return std::nullopt;
   const TilePoint cell{(x - kPictureLeft) / kPicturePitchX + 1,
                        (y - kPictureTop) / kPicturePitchY + 1};
-  if (cell.x > TileBoard::kColumns || cell.y > TileBoard::kRows) return std::nullopt;
+  if (cell.x > kVellomarkColumns || cell.y > kVellomarkRows) return std::nullopt;
   if ((x - kPictureLeft) % kPicturePitchX >= kPictureWidth ||
       (y - kPictureTop) % kPicturePitchY >= kPictureHeight)
     return std::nullopt;

@@ -15,12 +15,12 @@ inline constexpr int kBlockerType = 1000;
 
 inline TileBoard boardFromText(const std::vector<std::string>& rows, char fill = '.') {
   TileBoard board;
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
+  for (int y = 1; y <= kVellomarkRows; ++y) {
+    for (int x = 1; x <= kVellomarkColumns; ++x) {
       char c = fill;
       if (y <= static_cast<int>(rows.size()) && x <= static_cast<int>(rows[y - 1].size()))
         c = rows[y - 1][x - 1];
-      const int n = TileBoard::flatNumber(x, y);
+      const int n = board.flatNumber(x, y);
       board.cell(n).typeId = c == '.'   ? 0
                              : c == '#' ? kBlockerType + n
                                         : static_cast<unsigned char>(c);
@@ -31,8 +31,8 @@ inline TileBoard boardFromText(const std::vector<std::string>& rows, char fill =
 
 inline std::string boardToText(const TileBoard& board) {
   std::string out;
-  for (int y = 1; y <= TileBoard::kRows; ++y) {
-    for (int x = 1; x <= TileBoard::kColumns; ++x) {
+  for (int y = 1; y <= kVellomarkRows; ++y) {
+    for (int x = 1; x <= kVellomarkColumns; ++x) {
       const int t = board.typeAt(x, y);
       out += t == 0             ? '.'
              : t > kBlockerType ? '#'

@@ -13,7 +13,7 @@ namespace autoplayer::testing {
 
 inline TileBoard randomBoard(int tiles, int perType, std::uint32_t seed) {
   std::mt19937 random(seed);
-  std::vector<int> cells(TileBoard::kCells);
+  std::vector<int> cells(kVellomarkCells);
   std::iota(cells.begin(), cells.end(), 1);
   std::shuffle(cells.begin(), cells.end(), random);
   TileBoard board;

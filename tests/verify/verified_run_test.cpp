@@ -65,18 +65,18 @@ class VerifiedPlay : public ::testing::Test {
                std::function<std::uint32_t(std::uint32_t, std::int64_t)> look) {
     testing::FakeWindow* window = desktop.window(game->window);
     const testing::PixelSource shown = window->pixels;
-    const WindowPoint first = cutCornerOf({1, 1}, state.boardOffset);
-    std::vector<bool> animated(TileBoard::kCells + 1, false);
-    for (const TilePoint cell : cells) animated[TileBoard::flatNumber(cell)] = true;
+    const WindowPoint first = cutCornerOf({1, 1}, vellomarkOffsetOf(state.layout));
+    std::vector<bool> animated(kVellomarkCells + 1, false);
+    for (const TilePoint cell : cells) animated[state.board.flatNumber(cell)] = true;
     window->pixels = [=, this](int x, int y) {
       const std::uint32_t colour = shown(x, y);
       if (x < first.x || y < first.y) return colour;
       // Cut areas lie on a regular grid, so the cell under a pixel is a division away.
       const TilePoint cell{(x - first.x) / kCutPitchX + 1, (y - first.y) / kCutPitchY + 1};
-      const bool inCell = cell.x <= TileBoard::kColumns && cell.y <= TileBoard::kRows &&
+      const bool inCell = cell.x <= kVellomarkColumns && cell.y <= kVellomarkRows &&
                           (x - first.x) % kCutPitchX < kTileWidth &&
                           (y - first.y) % kCutPitchY < kTileHeight;
-      if (!inCell || !animated[TileBoard::flatNumber(cell)] ||
+      if (!inCell || !animated[state.board.flatNumber(cell)] ||
           game->session().board().at({cell.x, cell.y}) == 0)
         return colour;
       return look(colour, desktop.now);
@@ -84,8 +84,8 @@ class VerifiedPlay : public ::testing::Test {
   }
   // The first cell holding a tile at the start.
   TilePoint firstTile() const {
-    for (int n = 1; n <= TileBoard::kCells; ++n)
-      if (state.board.cell(n).typeId != 0) return TileBoard::pointOf(n);
+    for (int n = 1; n <= kVellomarkCells; ++n)
+      if (state.board.cell(n).typeId != 0) return state.board.pointOf(n);
     return {};
   }
   // The game's log lines of presses on `cell`.
@@ -315,7 +315,7 @@ TEST_F(VerifiedPlay, AGameWhoseFrameMovesTheBoardIsPlayedWhereTheBoardIs) {
   standin::Quirks q;
   q.boardOffset = {9, 7};
   start(generated(7), q, 1);
-  ASSERT_EQ(state.boardOffset, (BoardOffset{9, 7}));
+  ASSERT_EQ(vellomarkOffsetOf(state.layout), (BoardOffset{9, 7}));
   EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
   EXPECT_TRUE(game->session().cleared());
   EXPECT_LE(clicksPerPair(), 2.0);
@@ -392,7 +392,7 @@ TEST_F(VerifiedPlay, ABoardThatNeverHoldsStillEndsTheRunInFiveSeconds) {
   start(generated(7), {}, 1);
   // Every cell's picture changes every 20 ms, as behind a video playing over the board.
   std::vector<TilePoint> everyCell;
-  for (int n = 1; n <= TileBoard::kCells; ++n) everyCell.push_back(TileBoard::pointOf(n));
+  for (int n = 1; n <= state.board.cells(); ++n) everyCell.push_back(state.board.pointOf(n));
   animate(everyCell, [](std::uint32_t c, std::int64_t now) {
     return c ^ static_cast<std::uint32_t>(now / 20 % 7 + 1);
   });

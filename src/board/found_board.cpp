@@ -1,0 +1,51 @@
+// Found boards into the board model. Type numbers follow the reader's own (first seen in row
+// order), so a board reads the same however often it is read.
+#include "board/found_board.h"
+
+#include <memory>
+
+#include "board/board_likeness.h"
+#include "board/board_picture.h"
+#include "board/face_reading.h"
+
+namespace autoplayer {
+
+bool readAsVellomark(const ProgramState& state) {
+  const TileGrouping grouping = groupingOf(state.board);
+  return grouping.tiles > 0 && looksLikeABoard(grouping);
+}
+
+void readFoundBoard(ProgramState& state, const BoardLayout& layout) {
+  BoardLayout found = layout;
+  found.ringPaths = true;
+  auto reading = std::make_shared<BoardReading>(readBoardAt(state.screenImage, found));
+  state.layout = found;
+  state.board = TileBoard(found.columns, found.rows);
+  state.typeCounter = reading->types();
+  for (int n = 1; n <= state.board.cells(); ++n) {
+    const TilePoint p = state.board.pointOf(n);
+    Cell& cell = state.board.cell(n);
+    const CellReading& read = reading->at(p);
+    switch (read.kind) {
+      case CellReading::Kind::kEmpty:
+        cell.typeId = 0;
+        break;
+      case CellReading::Kind::kTile:
+        cell.typeId = read.type;
+        break;
+      case CellReading::Kind::kUnreadable:
+        cell.typeId = ++state.typeCounter;
+        break;
+    }
+    cell.image = cutCellImage(state.screenImage, state, p);
+  }
+  state.foundReading = std::move(reading);
+}
+
+BoardSearch findAndReadBoard(ProgramState& state) {
+  BoardSearch search = findBoard(state.screenImage);
+  if (search.board) readFoundBoard(state, *search.board);
+  return search;
+}
+
+}  // namespace autoplayer
