@@ -231,7 +231,9 @@ std::string text(const Inspection& inspection, bool full) {
   std::string out = sourceLine(inspection.source) + pictureLine(inspection);
   if (!inspection.hasPicture) return out;
   out += readerLines(inspection);
-  if (!inspection.reading) out += offsetLine(vellomarkOffsetOf(inspection.layout));
+  // The offset is Vellomark's layout's: a found board has none.
+  if (!inspection.search || !inspection.search->board)
+    out += offsetLine(vellomarkOffsetOf(inspection.layout));
   out += gridLine(inspection);
   if (full) out += boardLines(inspection.board);
   return out + countLines(inspection, full) + playLines(inspection, full);

@@ -124,6 +124,20 @@ TEST_F(Tick, PairLinkableOnlyAroundTheOutsideIsNeverPlayed) {
   EXPECT_EQ(boardToText(state.board), left);
 }
 
+// A board found in the picture is clicked where its layout says, and where paths may run round
+// it, a pair that needs the ring goes once nothing links on the board.
+TEST_F(Tick, AFoundBoardIsClickedOnItsGridAndItsRingPairLast) {
+  state.layout = BoardLayout{5, 4, LayoutAxis{20, 40.5, 30, 35, 40.5},
+                             LayoutAxis{60, 44, 34, 77, 44}, true};
+  state.board = testing::sizedBoardFromText(5, 4, {"A#A..", "###..", ".....", "B...B"});
+  run.paths = PathArea::kWithRing;
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(tick(), TickOutcome::kClickedPair);
+  EXPECT_EQ(tick(), TickOutcome::kNothingLinkable);
+  // Column x is clicked at 35 + 40.5 (x - 1) rounded, row y at 77 + 44 (y - 1), from the corner.
+  EXPECT_EQ(desktop.clicks(), (Clicks{{135, 259}, {297, 259}, {135, 127}, {216, 127}}));
+}
+
 // A board of distinct pairs placed in reverse play: each new pair goes on two empty cells that a
 // path of at most two turns joins on the board as it stands. Removing a pair only frees cells,
 // so greedy play can always finish. Placing stops early when no two empty cells are joined.

@@ -39,7 +39,7 @@ std::optional<std::vector<int>> readBoard(std::istream& in) {
   }
   if (!in) return std::nullopt;
   std::vector<int> types;
-  for (int row = 0; row < kVellomarkRows; ++row) {
+  for (int row = 0; row < autoplayer::kVellomarkRows; ++row) {
     if (!std::getline(in, line)) return std::nullopt;
     std::istringstream numbers(line);
     int type = 0;
@@ -49,15 +49,16 @@ std::optional<std::vector<int>> readBoard(std::istream& in) {
       types.push_back(type);
       ++count;
     }
-    if (count != kVellomarkColumns) return std::nullopt;
+    if (count != autoplayer::kVellomarkColumns) return std::nullopt;
   }
   return types;
 }
 
 // The cell whose click point is (x, y) for a game rectangle at the origin.
 std::optional<TilePoint> cellClickedAt(int x, int y) {
-  for (int n = 1; n <= kVellomarkCells; ++n) {
-    const TilePoint p = TileBoard().pointOf(n);
+  const TileBoard board;
+  for (int n = 1; n <= board.cells(); ++n) {
+    const TilePoint p = board.pointOf(n);
     if (autoplayer::screenPointOf(GameRect{}, p) == autoplayer::ScreenPoint{x, y}) return p;
   }
   return std::nullopt;
@@ -74,7 +75,8 @@ int main() {
   }
 
   ProgramState state;
-  for (int n = 1; n <= kVellomarkCells; ++n) state.board.cell(n).typeId = (*types)[n - 1];
+  for (int n = 1; n <= autoplayer::kVellomarkCells; ++n)
+    state.board.cell(n).typeId = (*types)[n - 1];
 
   autoplayer::testing::FakeDesktop desktop;
   // The monitors a run reads when it starts; the clicks are recorded only on them.
@@ -83,7 +85,7 @@ int main() {
 
   // Each pair is two clicks; a board of 209 cells holds at most 104 pairs, so the bound only
   // guards against a tick that clicks without clearing its model.
-  for (int tick = 0; tick <= kVellomarkCells / 2; ++tick) {
+  for (int tick = 0; tick <= autoplayer::kVellomarkCells / 2; ++tick) {
     const std::size_t before = desktop.clicks().size();
     if (autoplayer::eliminateOnePair(state, run, desktop.platform) !=
         autoplayer::TickOutcome::kClickedPair)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/board_text.h"
+
 namespace autoplayer {
 namespace {
 
@@ -188,6 +190,39 @@ TEST(BoardReport, ClickPointsFollowTheOffsetAndTheFrame) {
               std::string::npos)
         << text;
   }
+}
+
+// A board the general reader found: its own grid and click points, the other boards it saw, and
+// "(ring)" on a pair that links only round the board; a picture without one says why.
+TEST(BoardReport, AFoundBoardIsReportedOnItsOwnGrid) {
+  Inspection inspection = fixtureInspection();
+  const BoardLayout found{5, 4, LayoutAxis{20, 40.5, 30, 35, 40.5}, LayoutAxis{60, 44, 34, 77, 44},
+                          true};
+  inspection.layout = found;
+  inspection.search = BoardSearch{
+      found,
+      {BoardLayout{4, 4, LayoutAxis{0, 30, 20, 10, 30}, LayoutAxis{0, 30, 20, 10, 30}, false}},
+      ""};
+  inspection.board = testing::sizedBoardFromText(5, 4, {"A#A..", "###.."});
+  inspection.findings = examineBoard(inspection.board, PathArea::kWithRing);
+  const std::string text = summaryText(inspection);
+  EXPECT_EQ(text.find("offset:"), std::string::npos) << text;
+  for (const char* line : {
+           "\nfound board: 5 x 4 cells, pitch 40.5 x 44 px\n",
+           "\nother board: 4 x 4 cells, pitch 30 x 30 px, not played\n",
+           "\ngrid: 5 x 4 cells, pitch 40.5 x 44 px, first cell at 135,127\n",
+           "\ntiles: 6 in 20 cells, 14 empty\n",
+           "\nnext pair: (1,1) (3,1) (ring) click 135,127 216,127\n",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+
+  inspection = fixtureInspection();
+  inspection.search = BoardSearch{std::nullopt, {}, "a 3 x 5 grid, too few columns"};
+  EXPECT_NE(summaryText(inspection)
+                .find("\nfound board: none, a 3 x 5 grid, too few columns\n"
+                      "offset: 0,0 (standard)\n"),
+            std::string::npos)
+      << summaryText(inspection);
 }
 
 TEST(BoardReport, PlannedPairIsTheFirstOfThePlanWithItsClicks) {
