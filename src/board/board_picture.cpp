@@ -2,6 +2,7 @@
 #include "board/board_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/bmp_format.h"
@@ -9,7 +10,23 @@
 namespace autoplayer {
 
 PictureArea cellArea(const ProgramState& state, TilePoint cell) {
-  return PictureArea{state.layout.cutCorner(cell), state.layout.x.cutSize, state.layout.y.cutSize};
+  const BoardLayout& layout = state.layout;
+  if (!state.foundReading)
+    return PictureArea{layout.cutCorner(cell), layout.x.cutSize, layout.y.cutSize};
+  // A found board's cell is judged by its face within the pitch around it, and by the frame a
+  // pixel beyond: its area takes all of that, three pixels more each way.
+  const WindowPoint face = layout.cutCorner(cell);
+  const auto span = [](int faceStart, int faceSize, double pitch) {
+    const double centre = faceStart + faceSize / 2.0;
+    const int from =
+        static_cast<int>(std::floor(std::min(centre - pitch / 2, 1.0 * faceStart))) - 3;
+    const int to =
+        static_cast<int>(std::ceil(std::max(centre + pitch / 2, 1.0 * (faceStart + faceSize)))) + 3;
+    return std::pair{from, to - from};
+  };
+  const auto [left, width] = span(face.x, layout.x.cutSize, layout.x.pitch);
+  const auto [top, height] = span(face.y, layout.y.cutSize, layout.y.pitch);
+  return PictureArea{WindowPoint{left, top}, width, height};
 }
 
 PictureArea pairArea(const ProgramState& state, const TilePair& pair) {

@@ -17,7 +17,8 @@ struct PictureArea {
   int height = 0;
 };
 
-// Where the analysis cuts the cell out of a picture of the game, for the board in `state`.
+// Where the analysis cuts the cell out of a picture of the game, for the board in `state`: the
+// cell's cut area, or for a board the general reader found, all a judgement of the cell looks at.
 PictureArea cellArea(const ProgramState& state, TilePoint cell);
 // The smallest area holding both cells' areas.
 PictureArea pairArea(const ProgramState& state, const TilePair& pair);

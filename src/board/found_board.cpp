@@ -6,6 +6,7 @@
 
 #include "board/board_likeness.h"
 #include "board/board_picture.h"
+#include "board/classification.h"
 #include "board/face_reading.h"
 
 namespace autoplayer {
@@ -18,14 +19,15 @@ bool readAsVellomark(const ProgramState& state) {
 void readFoundBoard(ProgramState& state, const BoardLayout& layout) {
   BoardLayout found = layout;
   found.ringPaths = true;
-  auto reading = std::make_shared<BoardReading>(readBoardAt(state.screenImage, found));
+  state.foundReading = std::make_shared<BoardReading>(readBoardAt(state.screenImage, found));
+  const BoardReading& reading = *state.foundReading;
   state.layout = found;
   state.board = TileBoard(found.columns, found.rows);
-  state.typeCounter = reading->types();
+  state.typeCounter = reading.types();
   for (int n = 1; n <= state.board.cells(); ++n) {
     const TilePoint p = state.board.pointOf(n);
     Cell& cell = state.board.cell(n);
-    const CellReading& read = reading->at(p);
+    const CellReading& read = reading.at(p);
     switch (read.kind) {
       case CellReading::Kind::kEmpty:
         cell.typeId = 0;
@@ -39,7 +41,21 @@ void readFoundBoard(ProgramState& state, const BoardLayout& layout) {
     }
     cell.image = cutCellImage(state.screenImage, state, p);
   }
-  state.foundReading = std::move(reading);
+}
+
+void readBoardAgain(ProgramState& state) {
+  if (state.foundReading) {
+    readFoundBoard(state, state.layout);
+  } else {
+    analyseBoard(state);
+  }
+}
+
+CellReading judgeLook(const ProgramState& state, const TileImage& look, TilePoint cell) {
+  BitmapImage picture;
+  if (!state.foundReading || !picture.loadFromBmp(look)) return {CellReading::Kind::kUnreadable};
+  const WindowPoint corner = cellArea(state, cell).corner;
+  return state.foundReading->judge(picture, state.layout.movedBy(-corner.x, -corner.y), cell);
 }
 
 BoardSearch findAndReadBoard(ProgramState& state) {

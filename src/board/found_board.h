@@ -18,6 +18,14 @@ bool readAsVellomark(const ProgramState& state);
 // cells 0. Each cell's image is its face cut from the picture, for comparing later looks at it.
 void readFoundBoard(ProgramState& state, const BoardLayout& layout);
 
+// Reads state.screenImage afresh at the state's layout: as the general reader read it, for a board
+// it found, or as Vellomark's analysis does.
+void readBoardAgain(ProgramState& state);
+
+// What a look at one cell (an image cut from a picture as cutCellImage cuts it) shows on a board
+// the general reader found: empty, one of its types, or unreadable (also when no such board).
+CellReading judgeLook(const ProgramState& state, const TileImage& look, TilePoint cell);
+
 // Looks for a board in state.screenImage and reads the largest found into the state; the state
 // is left as it was when none is found. What the search found, for telling the user.
 BoardSearch findAndReadBoard(ProgramState& state);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "board/board_picture.h"
 #include "board/capture.h"
 #include "support/fake_desktop.h"
 #include "support/painted_board.h"
@@ -82,6 +83,27 @@ TEST(FoundBoard, AnotherBoardInTheVellomarkWindowIsReadByItsFaces) {
   expectPaintedBoard(*state, scene.boards.front(), 0, 0);
   // The Vellomark read found no empty-cell picture worth keeping.
   EXPECT_TRUE(state->emptyTileImage.empty());
+
+  // A later look at a cell, cut as the run cuts it, is judged as the read judged the cell; a cell
+  // whose tile went shows empty.
+  int judged = 0;
+  for (int n = 1; n <= state->board.cells(); ++n) {
+    const TilePoint p = state->board.pointOf(n);
+    const TileImage look = cutCellImage(state->screenImage, *state, p);
+    EXPECT_EQ(judgeLook(*state, look, p), state->foundReading->at(p)) << p.x << "," << p.y;
+    ++judged;
+  }
+  EXPECT_EQ(judged, 60);
+  const TilePoint emptied = state->board.pointOf(1);
+  const PaintedScene without = [&] {
+    PaintedScene copy = scene;
+    copy.boards.front().types[0] = 0;
+    return copy;
+  }();
+  BitmapImage after;
+  testing::paintScene(after, without);
+  EXPECT_EQ(judgeLook(*state, cutCellImage(after, *state, emptied), emptied).kind,
+            CellReading::Kind::kEmpty);
 }
 
 // On the whole screen, the board is read in the window under its centre, in that window's pixels,
