@@ -3,6 +3,7 @@
 #include "verify/cell_looks.h"
 
 #include "board/board_picture.h"
+#include "board/found_board.h"
 
 namespace autoplayer {
 namespace {
@@ -25,6 +26,21 @@ std::optional<TileImage> lookAtCell(const ProgramState& state, const ClickGuard&
   const std::optional<BitmapImage> picture = capture(guard, desktop, area);
   if (!picture) return std::nullopt;
   return cutCellImage(*picture, state, cell, area.corner);
+}
+
+// A cell of a board the general reader found, judged as the read judges its cells: the tile read
+// there, by its face, whatever the neighbours' edges and shadows around it do.
+CellSeen judgedOnFoundBoard(const ProgramState& state, const TileImage& look, TilePoint cell) {
+  const CellReading seen = judgeLook(state, look, cell);
+  switch (seen.kind) {
+    case CellReading::Kind::kEmpty:
+      return CellSeen::kEmpty;
+    case CellReading::Kind::kUnreadable:
+      return CellSeen::kChanged;
+    case CellReading::Kind::kTile:
+      break;
+  }
+  return seen.type == state.board.at(cell).typeId ? CellSeen::kOwnTile : CellSeen::kOtherTile;
 }
 
 }  // namespace
@@ -56,6 +72,9 @@ std::optional<PairLook> lookAtPair(const ProgramState& state, const ClickGuard& 
     seen.first = std::move(*first);
     seen.second = std::move(*second);
   }
+  if (state.foundReading)
+    return pairLookOf(judgedOnFoundBoard(state, seen.first, pair.first),
+                      judgedOnFoundBoard(state, seen.second, pair.second));
   const std::int32_t type = board.at(pair.first).typeId;
   const auto isOtherTile = [&](const TileImage& picture) {
     for (int n = 1; n <= board.cells(); ++n) {

@@ -5,8 +5,6 @@
 namespace autoplayer {
 namespace {
 
-enum class CellSeen { kOwnTile, kEmpty, kOtherTile, kChanged };
-
 CellSeen classify(const TileImage& seen, const TileImage& tile, const TileImage& empty,
                   const std::function<bool(const TileImage&)>& isOtherTile) {
   if (seen == tile) return CellSeen::kOwnTile;
@@ -19,8 +17,11 @@ CellSeen classify(const TileImage& seen, const TileImage& tile, const TileImage&
 
 PairLook judgePair(const PairPictures& seen, const TileImage& empty,
                    const std::function<bool(const TileImage&)>& isOtherTile) {
-  const CellSeen a = classify(seen.first, seen.firstTile, empty, isOtherTile);
-  const CellSeen b = classify(seen.second, seen.secondTile, empty, isOtherTile);
+  return pairLookOf(classify(seen.first, seen.firstTile, empty, isOtherTile),
+                    classify(seen.second, seen.secondTile, empty, isOtherTile));
+}
+
+PairLook pairLookOf(CellSeen a, CellSeen b) {
   if (a == CellSeen::kOtherTile || b == CellSeen::kOtherTile) return PairLook::kMoved;
   if (a == CellSeen::kEmpty && b == CellSeen::kEmpty) return PairLook::kGone;
   if (a == CellSeen::kOwnTile && b == CellSeen::kOwnTile) return PairLook::kUntouched;

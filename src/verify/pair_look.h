@@ -25,6 +25,13 @@ struct PairPictures {
   TileImage secondTile;  // the second cell's image at the last read
 };
 
+// What one cell of a pair shows: its own tile as read, empty, another tile of the board, or
+// something else (a mark, an animation).
+enum class CellSeen { kOwnTile, kEmpty, kOtherTile, kChanged };
+
+// The pair's verdict from what its two cells show.
+PairLook pairLookOf(CellSeen first, CellSeen second);
+
 // `isOtherTile` tells whether a picture is that of a tile on the board other than the pair's own
 // type; `empty` is the empty-cell picture (empty while none is known: then no cell reads as
 // empty).

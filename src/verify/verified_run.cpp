@@ -11,7 +11,7 @@
 #include "autoplay/pair_search.h"
 #include "autoplay/run_clicks.h"
 #include "board/board_picture.h"
-#include "board/classification.h"
+#include "board/found_board.h"
 #include "verify/cell_looks.h"
 
 namespace autoplayer {
@@ -105,10 +105,10 @@ VerifiedStep VerifiedRun::settle(ProgramState& state, AutoPlayRun& run, Platform
     case Settled::kPartly:
       break;
   }
-  return readSettled(state, now, steadyFor);
+  return readSettled(state, run.paths, now, steadyFor);
 }
 
-VerifiedStep VerifiedRun::readSettled(ProgramState& state, std::int64_t now,
+VerifiedStep VerifiedRun::readSettled(ProgramState& state, PathArea paths, std::int64_t now,
                                       std::int64_t steadyForMs) {
   const bool watching = phase_ == Phase::kWatching;
   const std::vector<TilePoint> restless = settling_.restless(state, now, steadyForMs);
@@ -121,15 +121,15 @@ VerifiedStep VerifiedRun::readSettled(ProgramState& state, std::int64_t now,
     marked_.clear();
     return VerifiedStep::kWaiting;
   }
-  // A fresh read of the settled picture, with the run's offset, numbering types anew.
+  // A fresh read of the settled picture, with the run's layout, numbering types anew.
   state.screenImage.loadFromBmp(settling_.latest().fileImage());
   state.typeCounter = 0;
-  analyseBoard(state);
+  readBoardAgain(state);
   readRestlessCells(state, restless);
   keepMarkedTiles(state);
   marked_.clear();
   if (!watching) return VerifiedStep::kReread;
-  if (firstLinkablePair(state.board)) {
+  if (firstLinkablePair(state.board, paths)) {
     // The game changed a board on which nothing linked: it rearranges stuck boards, this soon.
     if (const std::optional<std::int64_t> changed = settling_.firstChangeMs())
       pace_.rearrangedAfter(static_cast<int>(*changed - settlingSinceMs_));
@@ -167,6 +167,10 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   for (InFlight& flight : inFlight_.all()) {
     if (!PairsInFlight::dueForRetry(flight, now, pace_)) continue;
     if (flight.tries >= kMaxTries) {
+      // A pair round the board that the game does not take: the game keeps its paths on the
+      // board, and so does the rest of the run.
+      if (run.paths == PathArea::kWithRing && linksOnlyRoundTheBoard(state.board, flight.pair))
+        run.paths = PathArea::kInside;
       readAgain(state, now, Phase::kSettling);
       return VerifiedStep::kWaiting;
     }
@@ -199,7 +203,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   // A new pair, when the game has answered enough of the pairs before it and had the gap it
   // needs since the last one.
   if (!lookInPause && !mayClickNewPair(now, kPipelineDepth)) return VerifiedStep::kWaiting;
-  const std::optional<TilePair> pair = nextPair(state, run.plan);
+  const std::optional<TilePair> pair = nextPair(state, run);
   if (!pair) {
     if (lookInPause) {
       switch (lookAtPairsInFlight(state, run.guard, platform.desktop, now)) {
@@ -288,7 +292,8 @@ bool VerifiedRun::waitsForTheGame(std::int64_t now) const {
   return now - lastClickMs_ < pace_.gapMs() || (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs());
 }
 
-std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state, PlannedOrder& plan) const {
+std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state, AutoPlayRun& run) const {
+  PlannedOrder& plan = run.plan;
   // The model as the next pair must see it: tiles in flight still there but never paired, and
   // no tile of a type in flight paired either.
   TileBoard view(state.board.columns(), state.board.rows());
@@ -306,7 +311,7 @@ std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state, PlannedOrder&
   // A planned pair that does not link on the model without the pairs in flight keeps its turn
   // until they are gone; after that, on the model alone, the rule of every run decides.
   if (planned && !inFlight_.empty() && !playable(view, *planned)) return std::nullopt;
-  return pairToPlay(view, planned);
+  return pairToPlay(view, planned, run.paths);
 }
 
 void VerifiedRun::readAgain(const ProgramState& state, std::int64_t now, Phase phase) {

@@ -59,7 +59,8 @@ class VerifiedRun {
   VerifiedStep play(ProgramState& state, AutoPlayRun& run, Platform& platform, std::int64_t now);
   VerifiedStep settle(ProgramState& state, AutoPlayRun& run, Platform& platform, std::int64_t now);
   // Reads the settled picture into the board; the step that follows.
-  VerifiedStep readSettled(ProgramState& state, std::int64_t now, std::int64_t steadyForMs);
+  VerifiedStep readSettled(ProgramState& state, PathArea paths, std::int64_t now,
+                           std::int64_t steadyForMs);
   // Looks at the pairs in flight that the game may have answered, and forgets those gone.
   Looked lookAtPairsInFlight(ProgramState& state, const ClickGuard& guard, Desktop& desktop,
                              std::int64_t now);
@@ -71,7 +72,7 @@ class VerifiedRun {
   // Whether the next click waits for the game: the gap it needs after the last click, or a
   // drawing not yet as old as the game needs before it takes clicks again.
   bool waitsForTheGame(std::int64_t now) const;
-  std::optional<TilePair> nextPair(ProgramState& state, PlannedOrder& plan) const;
+  std::optional<TilePair> nextPair(ProgramState& state, AutoPlayRun& run) const;
   // Leaves play for a fresh read of the board, remembering the cells left marked.
   void readAgain(const ProgramState& state, std::int64_t now, Phase phase);
   // After a read: the tiles the run may have left selected keep the type their picture had, and

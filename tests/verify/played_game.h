@@ -10,6 +10,7 @@
 
 #include "board_generator.h"
 #include "game_session.h"
+#include "options.h"
 #include "scene.h"
 #include "support/fake_desktop.h"
 
@@ -27,9 +28,44 @@ class PlayedGame : public standin::EventLog {
 
   PlayedGame(FakeDesktop& desktop, const standin::Board& board, const standin::Quirks& quirks,
              Shown shown = Shown::kInItsWindow)
+      : PlayedGame(desktop, board, quirks, shown, standin::kStandardLayout, {},
+                   standin::PathArea::InsideOnly) {}
+
+  // Another board than Vellomark's, as the game's options draw it (--layout, --pitch,
+  // --tile-style, --background, --blank-tile, --ring), in its window titled "Vellomark" at kLeft,
+  // kTop: the board comes from the options too.
+  PlayedGame(FakeDesktop& desktop, const standin::Options& options)
+      : PlayedGame(
+            desktop, *standin::generateBoard(options.generator), options.quirks,
+            Shown::kInItsWindow, standin::layoutFor(options.shape),
+            standin::SceneLook{options.background, options.blankTile},
+            options.aroundBoard ? standin::PathArea::AroundBoard : standin::PathArea::InsideOnly) {}
+
+  void line(const std::string& text) override { log.push_back(text); }
+
+  const standin::GameSession& session() const { return session_; }
+  int count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& l : log) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+  // Whether any two tiles of a type still link on the game's own board.
+  bool anyPairLinks() const {
+    return standin::firstLinkablePair(session_.board(), area_).has_value();
+  }
+
+  WindowHandle window = 0;
+  std::vector<std::string> log;
+
+ private:
+  PlayedGame(FakeDesktop& desktop, const standin::Board& board, const standin::Quirks& quirks,
+             Shown shown, const standin::BoardLayout& layout, standin::SceneLook look,
+             standin::PathArea area)
       : desktop_(desktop),
-        session_(board, standin::PathArea::InsideOnly, *this, quirks),
-        canvas_(standin::kWindowWidth, standin::kWindowHeight, 0) {
+        area_(area),
+        look_(look),
+        session_(board, area, *this, quirks, layout),
+        canvas_(layout.windowWidth, layout.windowHeight, 0) {
     session_.logStart();
     redraw();
     const PixelSource pixels = [this](int x, int y) -> std::uint32_t {
@@ -42,8 +78,7 @@ class PlayedGame : public standin::EventLog {
     const int top = shown == Shown::kInItsWindow ? kTop : 0;
     if (shown == Shown::kInItsWindow) {
       window = desktop.addWindow(titledWindow(
-          "Vellomark", {kLeft, kTop, kLeft + standin::kWindowWidth, kTop + standin::kWindowHeight},
-          pixels));
+          "Vellomark", {kLeft, kTop, kLeft + canvas_.width(), kTop + canvas_.height()}, pixels));
     } else {
       desktop.screenPixels = pixels;
     }
@@ -54,29 +89,18 @@ class PlayedGame : public standin::EventLog {
     };
   }
 
-  void line(const std::string& text) override { log.push_back(text); }
-
-  const standin::GameSession& session() const { return session_; }
-  int count(const std::string& prefix) const {
-    int n = 0;
-    for (const std::string& l : log) n += l.rfind(prefix, 0) == 0;
-    return n;
-  }
-  // Whether any two tiles of a type still link on the game's own board.
-  bool anyPairLinks() const {
-    return standin::firstLinkablePair(session_.board(), standin::PathArea::InsideOnly).has_value();
-  }
-
-  WindowHandle window = 0;
-  std::vector<std::string> log;
-
- private:
   void catchUp() {
     if (session_.advance(desktop_.now)) redraw();
   }
-  void redraw() { standin::drawScene(canvas_, session_, standin::SceneText{"played", false}); }
+  void redraw() {
+    standin::drawScene(canvas_, session_,
+                       standin::SceneText{"played", area_ == standin::PathArea::AroundBoard},
+                       look_);
+  }
 
   FakeDesktop& desktop_;
+  standin::PathArea area_;
+  standin::SceneLook look_;
   standin::GameSession session_;
   standin::Canvas canvas_;
 };

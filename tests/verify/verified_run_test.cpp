@@ -47,6 +47,23 @@ class VerifiedPlay : public ::testing::Test {
     autoRun.guard = ClickGuard{ClickGuard::kGameWindow, game->window, desktop.monitors};
     run.emplace(state, periodMs, desktop.now);
   }
+  // Another board than Vellomark's, drawn as the game's options say: what the general reader
+  // finds and reads, played as F4 starts a run on it.
+  void startOtherBoard(const std::string& options, int periodMs) {
+    std::istringstream words(options);
+    std::vector<std::string> args;
+    for (std::string w; words >> w;) args.push_back(w);
+    const standin::OptionsParse parse = standin::parseOptions(args);
+    ASSERT_TRUE(parse.ok) << parse.error;
+    periodMs_ = periodMs;
+    game = std::make_unique<PlayedGame>(desktop, parse.options);
+    readGameBoard(state, desktop);
+    ASSERT_NE(state.foundReading, nullptr) << "the board was not found";
+    desktop.windowRect(game->window, state.gameRect);
+    autoRun.guard = ClickGuard{ClickGuard::kGameWindow, game->window, desktop.monitors};
+    autoRun.paths = PathArea::kWithRing;
+    run.emplace(state, periodMs, desktop.now);
+  }
   // The same with the game untitled at the screen's corner: the whole screen is read and played.
   void startOnTheWholeScreen(const standin::Board& board, const standin::Quirks& quirks,
                              int periodMs) {
@@ -310,6 +327,22 @@ TEST_F(VerifiedPlay, AWindowOverTheBoardEndsTheRunWithoutAClickOnIt) {
 }
 
 // ---- where the game is
+
+// A board found by the general reader is played checked like Vellomark's: each pair judged by
+// its faces, on a game that is busy after removals and draws them fading. (A game that drops
+// clicks costs more here than on Vellomark's board: a selected tile is judged by its face as
+// its own tile, so a pair half taken is clicked again whole.)
+TEST_F(VerifiedPlay, AFoundBoardIsPlayedCheckedByItsFaces) {
+  startOtherBoard(
+      "--seed 4 --layout 14x6 --tile-style raised --background texture --busy-ms 40 "
+      "--vanish-ms 120",
+      1);
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_EQ(game->count("remove "), 42);
+  // 2.57 when this was written; on Vellomark's board such a game takes about 2.3.
+  EXPECT_LE(clicksPerPair(), 3.0);
+}
 
 TEST_F(VerifiedPlay, AGameWhoseFrameMovesTheBoardIsPlayedWhereTheBoardIs) {
   standin::Quirks q;
