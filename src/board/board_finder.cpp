@@ -3,6 +3,7 @@
 #include "board/board_finder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/board_extent.h"
 #include "board/edge_lines.h"
@@ -36,6 +37,17 @@ Projections project(const LineMaps& lines, const PixelBox& box) {
     }
   }
   return p;
+}
+
+// The board's cells and one more each way, inside the picture.
+PixelBox boxAround(const BoardLayout& layout, const BitmapImage& picture) {
+  const auto from = [](const LayoutAxis& a) { return static_cast<int>(a.firstCut - a.pitch); };
+  const auto to = [](const LayoutAxis& a, int cells) {
+    return static_cast<int>(std::ceil(a.firstCut + (cells + 1) * a.pitch));
+  };
+  return PixelBox{std::max(from(layout.x), 0), std::max(from(layout.y), 0),
+                  std::min(to(layout.x, layout.columns), picture.width()),
+                  std::min(to(layout.y, layout.rows), picture.height())};
 }
 
 double pixelArea(const BoardLayout& layout) {
@@ -85,12 +97,28 @@ BoardSearch findBoard(const BitmapImage& picture) {
     for (const AxisGrid& x : xs)
       for (const AxisGrid& y : ys)
         for (BoardCandidate& c : boardsOnGrid(picture, planes, lines, x, y, box)) {
-          if (c.accepted) {
-            accepted.push_back(std::move(c));
-          } else if (!anyRejected || c.pairedTiles > bestRejected.pairedTiles) {
-            bestRejected = std::move(c);
-            anyRejected = true;
+          if (!c.accepted) {
+            if (!anyRejected || c.pairedTiles > bestRejected.pairedTiles) {
+              bestRejected = std::move(c);
+              anyRejected = true;
+            }
+            continue;
           }
+          // The grid fitted again over the board alone, and the board looked for again on it: a
+          // pitch off by a fraction of a pixel loses the far rows of a large board. The board on
+          // the fitted grid stands for this one when it holds at least as many cells.
+          const PixelBox around = boxAround(c.layout, picture);
+          const Projections q = project(lines, around);
+          const AxisGrid fx = fitThroughLines(q.columns, around.left, x);
+          const AxisGrid fy = fitThroughLines(q.rows, around.top, y);
+          bool refitted = false;
+          for (BoardCandidate& r : boardsOnGrid(picture, planes, lines, fx, fy, around)) {
+            if (r.accepted && r.layout.cells() >= c.layout.cells()) {
+              accepted.push_back(std::move(r));
+              refitted = true;
+            }
+          }
+          if (!refitted) accepted.push_back(std::move(c));
         }
   }
   // Where boards found on different grids overlap, the one whose paired tiles cover the most of
