@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "board/picture_planes.h"
 
@@ -156,6 +157,8 @@ FaceMatch matchPhased(const Face& face, const std::vector<PhasedFace>& phases,
   return match;
 }
 
+constexpr int kCopiesJoiningPhases = 2;
+
 struct Group {
   std::vector<PhasedFace> looks;     // one per phase
   std::vector<std::size_t> members;  // cell indices
@@ -232,7 +235,8 @@ int BoardReading::largestType() const {
 }
 
 CellReading BoardReading::typeOf(const Face& face, int phase) const {
-  const FaceMatch match = matchPhased(face, {PhasedFace{phase, face}}, types_);
+  const FaceMatch match =
+      matchPhased(face, {PhasedFace{drawnAlike_[static_cast<std::size_t>(phase)], face}}, types_);
   if (match.kind == FaceMatch::kType)
     return {CellReading::Kind::kTile, static_cast<int>(match.type) + 1};
   return {CellReading::Kind::kUnreadable, 0};
@@ -289,6 +293,40 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
           std::max(read.farthestEqual_, pixelDistance(faces[i], copyOf->looks.front().face));
       addLooks(*copyOf, {PhasedFace{phaseOf(layout, pointOf(i)), faces[i]}});
     }
+  }
+  // Phases at which one picture was copied are drawn alike (a game that blits draws every phase
+  // alike); only between phases drawn differently does the tolerant measure decide. Each axis on
+  // its own: a column's phase shapes a tile's width, a row's its height. Two copies of different
+  // pictures must join a pair of phases: one type's picture may come out the same at two phases
+  // drawn differently (a plain face) where the others do not.
+  std::array<int, 16> rootX{}, rootY{};
+  for (int p = 0; p < 16; ++p)
+    rootX[static_cast<std::size_t>(p)] = rootY[static_cast<std::size_t>(p)] = p;
+  const auto root = [](std::array<int, 16>& roots, int p) {
+    while (roots[static_cast<std::size_t>(p)] != p) p = roots[static_cast<std::size_t>(p)];
+    return p;
+  };
+  std::map<std::pair<int, int>, int> joinedX, joinedY;
+  for (const Group& copy : copies)
+    for (const PhasedFace& look : copy.looks) {
+      const int first = copy.looks.front().phase;
+      if (look.phase / 16 != first / 16) ++joinedX[{first / 16, look.phase / 16}];
+      if (look.phase % 16 != first % 16) ++joinedY[{first % 16, look.phase % 16}];
+    }
+  for (auto [joined, roots] : {std::pair{&joinedX, &rootX}, std::pair{&joinedY, &rootY}})
+    for (const auto& [phases, count] : *joined)
+      if (count >= kCopiesJoiningPhases)
+        (*roots)[static_cast<std::size_t>(root(*roots, phases.second))] =
+            root(*roots, phases.first);
+  for (int p = 0; p < kPhases; ++p)
+    read.drawnAlike_[static_cast<std::size_t>(p)] = root(rootX, p / 16) * 16 + root(rootY, p % 16);
+  for (Group& copy : copies) {
+    std::vector<PhasedFace> alike;
+    for (PhasedFace& look : copy.looks) {
+      look.phase = read.drawnAlike_[static_cast<std::size_t>(look.phase)];
+      if (!seenAt(alike, look.phase)) alike.push_back(std::move(look));
+    }
+    copy.looks = std::move(alike);
   }
   std::vector<Group> groups;
   std::vector<std::vector<PhasedFace>> looks;  // each group's, for matchPhased

@@ -2,6 +2,7 @@
 // their faces with a stated margin; and later looks at single cells judged against that read.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "board/bitmap_image.h"
@@ -29,6 +30,9 @@ struct PhasedFace {
   int phase = 0;
   Face face;
 };
+
+// Phases of a cell's cut within a pixel: sixteenths each way.
+inline constexpr int kPhases = 16 * 16;
 
 struct CellReading {
   enum class Kind { kEmpty, kTile, kUnreadable };
@@ -73,6 +77,8 @@ class BoardReading {
   // Type n's faces at n - 1: its first face at each phase it was seen at.
   std::vector<std::vector<PhasedFace>> types_;
   FrameModel frame_;
+  // Each phase's first phase that the game draws alike (copies of one picture were seen at both).
+  std::array<int, kPhases> drawnAlike_{};
   double closestDifferent_ = kUnlikeFaces;
   double farthestEqual_ = 0;
 };
