@@ -25,6 +25,12 @@ constexpr double kMarkedCorrelation = 0.95;
 constexpr std::size_t kMostReferenceCandidates = 24;
 // Blocks of the frame that must be visible to judge a cell.
 constexpr int kFewestSeenBlocks = 24;
+// A frame block is one the tiles share when the cells agree with the reference there at least
+// this share as often as at the block they agree on most (some voters are not tiles).
+constexpr double kSharedBlockShare = 0.75;
+constexpr int kFewestSharedPerSide = 6;
+// ... and where the cells that do not vote agree at most this share as often as the voters.
+constexpr double kOthersShare = 0.5;
 
 // The frame is the cell without its middle 8 x 8 blocks (the face, which differs by type). Its
 // outer ring holds a flat tile's edge and gap, a raised tile's edge and a neighbour's shadow.
@@ -212,13 +218,57 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
     }
   }
   model.found = bestCount >= 2;  // the candidate itself and at least one other
+  // The blocks the tiles share: where the voters agree with the reference nearly as often as
+  // anywhere, and the other cells mostly do not. A background seen through the gaps agrees only
+  // near the reference's own place when it is a gradient or a photograph, and agrees as well in
+  // the cells without tiles when it is plain: neither tells a tile.
+  std::vector<std::uint8_t> votes(cells.size(), 0);
+  for (std::size_t v : voters) votes[v] = 1;
+  std::array<int, kThumbSide * kThumbSide> agreeing{}, othersAgreeing{};
+  std::size_t others = 0;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    others += !votes[c];
+    for (const std::uint8_t i : kFrameBlocks) {
+      const std::size_t at = std::size_t{i} * 3;
+      const CellThumb& cell = cells[c];
+      const CellThumb& ref = model.reference;
+      const bool agrees =
+          cell.seen[i] && std::abs(cell.colour[at] - ref.colour[at]) +
+                                  std::abs(cell.colour[at + 1] - ref.colour[at + 1]) +
+                                  std::abs(cell.colour[at + 2] - ref.colour[at + 2]) <=
+                              kBlockAgreement;
+      (votes[c] ? agreeing : othersAgreeing)[i] += agrees;
+    }
+  }
+  // A tile's frame goes all round it: shared blocks on one side only are a grid cutting the tiles
+  // (at half their pitch, the halves agree only along their sides), and the whole frame judges.
+  const int most = *std::max_element(agreeing.begin(), agreeing.end());
+  std::array<int, 4> perSide{};
+  for (const std::uint8_t i : kFrameBlocks) {
+    const double voterShare =
+        static_cast<double>(agreeing[i]) / std::max<std::size_t>(voters.size(), 1);
+    const double otherShare =
+        static_cast<double>(othersAgreeing[i]) / std::max<std::size_t>(others, 1);
+    model.shared[i] =
+        agreeing[i] >= kSharedBlockShare * most && otherShare <= kOthersShare * voterShare;
+    const int bx = i % kThumbSide, by = i / kThumbSide;
+    perSide[0] += model.shared[i] && bx < 4;
+    perSide[1] += model.shared[i] && bx >= kThumbSide - 4;
+    perSide[2] += model.shared[i] && by < 4;
+    perSide[3] += model.shared[i] && by >= kThumbSide - 4;
+  }
+  if (*std::min_element(perSide.begin(), perSide.end()) < kFewestSharedPerSide)
+    for (const std::uint8_t i : kFrameBlocks) model.shared[i] = 1;
   return model;
 }
 
 CellEvidence judgeFrame(const CellThumb& cell, const FrameModel& model) {
   if (!model.found || seenFrameBlocks(cell) < kFewestSeenBlocks || !structured(cell))
     return CellEvidence::kEmpty;
-  if (frameAgreement(cell, model.reference) >= kTileAgreement) return CellEvidence::kTile;
+  if (agreement(cell, model.reference, [&](int bx, int by) {
+        return model.shared[static_cast<std::size_t>(by * kThumbSide + bx)] != 0;
+      }) >= kTileAgreement)
+    return CellEvidence::kTile;
   const LightStats stats = lightStats(cell, model.reference);
   if (stats.spread >= kMinFrameSpread && std::abs(stats.correlation) >= kMarkedCorrelation)
     return CellEvidence::kMarkedTile;
@@ -230,6 +280,7 @@ double nearPartAgreement(const CellThumb& cell, const FrameModel& model, Side si
   const int nearEnd = 4;
   const int farStart = kThumbSide - 4;
   return agreement(cell, model.reference, [&](int bx, int by) {
+    if (!model.shared[static_cast<std::size_t>(by * kThumbSide + bx)]) return false;
     switch (side) {
       case Side::kRight:
         return bx < nearEnd;

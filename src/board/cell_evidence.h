@@ -26,6 +26,9 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
 struct FrameModel {
   bool found = false;  // no two cells share a structured frame: no tiles
   CellThumb reference;
+  // 1: a frame block the tiles agree on (their plate, border, edges); the blocks where a gap or
+  // a shadow shows the background around each tile differ from tile to tile and are 0.
+  std::array<std::uint8_t, kThumbSide * kThumbSide> shared{};
 };
 // `mayVote`, when not empty, marks the cells whose frames may stand for the tiles (one per cell).
 FrameModel learnFrame(const std::vector<CellThumb>& cells,

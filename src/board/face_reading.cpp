@@ -1,10 +1,12 @@
-// Grouping faces: each tile joins the first face of a type it matches, founds a new type when it
-// matches none, and is unreadable when it is too near to call. Types seen once are unreadable too:
-// tiles come in pairs, and a lone face is a marked tile or a partner of one.
+// Grouping faces: first the exact copies, then copies that are one type drawn at another phase
+// of the pixel grid join by the tolerant measure; a face too near to call is unreadable. Types
+// seen once are unreadable too: tiles come in pairs, and a lone face is a marked tile or a
+// partner of one.
 #include "board/face_reading.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "board/picture_planes.h"
 
@@ -67,6 +69,13 @@ constexpr double kOtherPictureShare = 0.05;
 // Differing pixels on faceDistance's scale, for the read's margin: the copy share maps to
 // kSameFace and the other-picture share to kOtherFace, so that a pair told apart pixel by pixel
 // stands as far from the equal pairs as the shares it was judged by.
+int copyMost(const Face& face) {
+  return static_cast<int>(kCopyShare * face.width * face.height);
+}
+int otherPictureLeast(const Face& face) {
+  return static_cast<int>(std::ceil(kOtherPictureShare * face.width * face.height));
+}
+
 double pixelDistance(const Face& a, const Face& b) {
   const double pixels = static_cast<double>(a.width) * a.height;
   const double share = differingPixels(a, b, a.width * a.height) / pixels;
@@ -85,11 +94,11 @@ template <typename FirstFace>
 FaceMatch matchFace(const Face& face, std::size_t types, FirstFace firstFace) {
   std::size_t best = 0;
   double bestDistance = kUnlikeFaces, secondDistance = kUnlikeFaces;
-  std::vector<std::pair<std::size_t, double>> near;
+  std::vector<std::size_t> near;
   for (std::size_t t = 0; t < types; ++t) {
     if (coarseDistance(face, firstFace(t)) > kCoarseGate) continue;
     const double d = faceDistance(face, firstFace(t), kOtherFace);
-    if (d < kOtherFace) near.push_back({t, d});
+    if (d < kOtherFace) near.push_back(t);
     if (d < bestDistance) {
       secondDistance = bestDistance;
       bestDistance = d;
@@ -101,23 +110,73 @@ FaceMatch matchFace(const Face& face, std::size_t types, FirstFace firstFace) {
   if (bestDistance <= kSameFace && secondDistance >= kOtherFace)
     return {FaceMatch::kType, best, bestDistance};
   if (bestDistance >= kOtherFace) return {};
-  const double pixels = static_cast<double>(face.width) * face.height;
-  const int copyMost = static_cast<int>(kCopyShare * pixels);
-  const int otherLeast = static_cast<int>(std::ceil(kOtherPictureShare * pixels));
+  // Between: a copy of exactly one of the near types is that type, as a game that blits one
+  // picture per type draws it.
   FaceMatch copyOf{FaceMatch::kUndecided};
-  for (const auto& [t, d] : near) {
-    const int differing = differingPixels(face, firstFace(t), otherLeast);
-    if (differing >= otherLeast) continue;
-    if (differing > copyMost || copyOf.kind == FaceMatch::kType) return {FaceMatch::kUndecided};
+  for (const std::size_t t : near) {
+    const int differing = differingPixels(face, firstFace(t), otherPictureLeast(face));
+    if (differing >= otherPictureLeast(face)) continue;
+    if (differing > copyMost(face) || copyOf.kind == FaceMatch::kType)
+      return {FaceMatch::kUndecided};
     copyOf = {FaceMatch::kType, t, pixelDistance(face, firstFace(t))};
   }
   return copyOf.kind == FaceMatch::kType ? copyOf : FaceMatch{};
 }
 
+bool areCopies(const Face& a, const Face& b) {
+  return coarseDistance(a, b) <= kCoarseGate &&
+         differingPixels(a, b, copyMost(a) + 1) <= copyMost(a);
+}
+
+bool seenAt(const std::vector<PhasedFace>& looks, int phase) {
+  return std::any_of(looks.begin(), looks.end(),
+                     [&](const PhasedFace& f) { return f.phase == phase; });
+}
+
+// Where a face seen at `phases` belongs among types known by their looks at each phase: a copy of
+// a type's look at one of those phases is that type; a type seen there without a copy is another
+// type, however near the tolerant measure puts it (two types that differ in their number or a
+// scatter of grain); the types never seen there are judged by the tolerant measure, which
+// forgives resampling.
+FaceMatch matchPhased(const Face& face, const std::vector<PhasedFace>& phases,
+                      const std::vector<std::vector<PhasedFace>>& types) {
+  std::vector<std::size_t> unseen;
+  for (std::size_t t = 0; t < types.size(); ++t) {
+    bool seen = false;
+    for (const PhasedFace& look : types[t]) {
+      if (!seenAt(phases, look.phase)) continue;
+      seen = true;
+      if (areCopies(face, look.face)) return {FaceMatch::kType, t, pixelDistance(face, look.face)};
+    }
+    if (!seen) unseen.push_back(t);
+  }
+  FaceMatch match = matchFace(face, unseen.size(), [&](std::size_t k) -> const Face& {
+    return types[unseen[k]].front().face;
+  });
+  if (match.kind == FaceMatch::kType) match.type = unseen[match.type];
+  return match;
+}
+
+constexpr int kCopiesJoiningPhases = 2;
+
 struct Group {
-  Face first;
+  std::vector<PhasedFace> looks;     // one per phase
   std::vector<std::size_t> members;  // cell indices
 };
+
+void addLooks(Group& group, const std::vector<PhasedFace>& looks) {
+  for (const PhasedFace& look : looks)
+    if (!seenAt(group.looks, look.phase)) group.looks.push_back(look);
+}
+
+// Where cell p's cut starts within a pixel, each way, in sixteenths.
+int phaseOf(const BoardLayout& layout, TilePoint p) {
+  const auto frac = [](const LayoutAxis& axis, int i) {
+    const double at = axis.firstCut + (i - 1) * axis.pitch;
+    return static_cast<int>(std::lround((at - std::floor(at)) * 16)) % 16;
+  };
+  return frac(layout.x, p.x) * 16 + frac(layout.y, p.y);
+}
 
 }  // namespace
 
@@ -175,9 +234,9 @@ int BoardReading::largestType() const {
   return *std::max_element(counts.begin(), counts.end());
 }
 
-CellReading BoardReading::typeOf(const Face& face) const {
+CellReading BoardReading::typeOf(const Face& face, int phase) const {
   const FaceMatch match =
-      matchFace(face, types_.size(), [&](std::size_t t) -> const Face& { return types_[t]; });
+      matchPhased(face, {PhasedFace{drawnAlike_[static_cast<std::size_t>(phase)], face}}, types_);
   if (match.kind == FaceMatch::kType)
     return {CellReading::Kind::kTile, static_cast<int>(match.type) + 1};
   return {CellReading::Kind::kUnreadable, 0};
@@ -190,7 +249,7 @@ CellReading BoardReading::judge(const BitmapImage& picture, const BoardLayout& l
   const CellEvidence evidence =
       evidenceAt(planes, layout, p, cellThumbAt(planes, layout, p), frame_);
   if (evidence == CellEvidence::kEmpty) return {};
-  return typeOf(faceAt(planes, layout, p));
+  return typeOf(faceAt(planes, layout, p), phaseOf(layout, p));
 }
 
 BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) {
@@ -216,19 +275,74 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
     evidence[i] = evidenceAt(planes, layout, pointOf(i), thumbs[i], read.frame_);
     if (evidence[i] != CellEvidence::kEmpty) faces[i] = faceAt(planes, layout, pointOf(i));
   }
-
+  std::vector<std::size_t> tiles;
+  for (std::size_t i = 0; i < cells; ++i)
+    if (evidence[i] == CellEvidence::kTile) tiles.push_back(i);
+  // Copies first: the faces each type shows at each phase. Then the copies that are one type
+  // drawn at other phases join, by the tolerant measure.
+  std::vector<Group> copies;
+  for (const std::size_t i : tiles) {
+    const auto copyOf = std::find_if(copies.begin(), copies.end(), [&](const Group& g) {
+      return areCopies(faces[i], g.looks.front().face);
+    });
+    if (copyOf == copies.end()) {
+      copies.push_back(Group{{PhasedFace{phaseOf(layout, pointOf(i)), faces[i]}}, {i}});
+    } else {
+      copyOf->members.push_back(i);
+      read.farthestEqual_ =
+          std::max(read.farthestEqual_, pixelDistance(faces[i], copyOf->looks.front().face));
+      addLooks(*copyOf, {PhasedFace{phaseOf(layout, pointOf(i)), faces[i]}});
+    }
+  }
+  // Phases at which one picture was copied are drawn alike (a game that blits draws every phase
+  // alike); only between phases drawn differently does the tolerant measure decide. Each axis on
+  // its own: a column's phase shapes a tile's width, a row's its height. Two copies of different
+  // pictures must join a pair of phases: one type's picture may come out the same at two phases
+  // drawn differently (a plain face) where the others do not.
+  std::array<int, 16> rootX{}, rootY{};
+  for (int p = 0; p < 16; ++p)
+    rootX[static_cast<std::size_t>(p)] = rootY[static_cast<std::size_t>(p)] = p;
+  const auto root = [](std::array<int, 16>& roots, int p) {
+    while (roots[static_cast<std::size_t>(p)] != p) p = roots[static_cast<std::size_t>(p)];
+    return p;
+  };
+  std::map<std::pair<int, int>, int> joinedX, joinedY;
+  for (const Group& copy : copies)
+    for (const PhasedFace& look : copy.looks) {
+      const int first = copy.looks.front().phase;
+      if (look.phase / 16 != first / 16) ++joinedX[{first / 16, look.phase / 16}];
+      if (look.phase % 16 != first % 16) ++joinedY[{first % 16, look.phase % 16}];
+    }
+  for (auto [joined, roots] : {std::pair{&joinedX, &rootX}, std::pair{&joinedY, &rootY}})
+    for (const auto& [phases, count] : *joined)
+      if (count >= kCopiesJoiningPhases)
+        (*roots)[static_cast<std::size_t>(root(*roots, phases.second))] =
+            root(*roots, phases.first);
+  for (int p = 0; p < kPhases; ++p)
+    read.drawnAlike_[static_cast<std::size_t>(p)] = root(rootX, p / 16) * 16 + root(rootY, p % 16);
+  for (Group& copy : copies) {
+    std::vector<PhasedFace> alike;
+    for (PhasedFace& look : copy.looks) {
+      look.phase = read.drawnAlike_[static_cast<std::size_t>(look.phase)];
+      if (!seenAt(alike, look.phase)) alike.push_back(std::move(look));
+    }
+    copy.looks = std::move(alike);
+  }
   std::vector<Group> groups;
-  for (std::size_t i = 0; i < cells; ++i) {
-    if (evidence[i] != CellEvidence::kTile) continue;
-    const FaceMatch match = matchFace(
-        faces[i], groups.size(), [&](std::size_t g) -> const Face& { return groups[g].first; });
+  std::vector<std::vector<PhasedFace>> looks;  // each group's, for matchPhased
+  for (Group& copy : copies) {
+    const FaceMatch match = matchPhased(copy.looks.front().face, copy.looks, looks);
     if (match.kind == FaceMatch::kType) {
-      groups[match.type].members.push_back(i);
+      Group& group = groups[match.type];
+      group.members.insert(group.members.end(), copy.members.begin(), copy.members.end());
+      addLooks(group, copy.looks);
+      looks[match.type] = group.looks;
       read.farthestEqual_ = std::max(read.farthestEqual_, match.distance);
     } else if (match.kind == FaceMatch::kNewType) {
-      groups.push_back(Group{faces[i], {i}});
+      looks.push_back(copy.looks);
+      groups.push_back(std::move(copy));
     } else {
-      read.cells_[i].kind = CellReading::Kind::kUnreadable;
+      for (const std::size_t i : copy.members) read.cells_[i].kind = CellReading::Kind::kUnreadable;
     }
   }
   // The closest pair of types, each first face against the others, among the pairs closest by
@@ -237,15 +351,17 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
   std::vector<std::pair<double, std::pair<std::size_t, std::size_t>>> pairs;
   for (std::size_t a = 0; a < groups.size(); ++a)
     for (std::size_t b = a + 1; b < groups.size(); ++b)
-      pairs.push_back({coarseDistance(groups[a].first, groups[b].first), {a, b}});
+      pairs.push_back(
+          {coarseDistance(groups[a].looks.front().face, groups[b].looks.front().face), {a, b}});
   const std::size_t looked = std::min(pairs.size(), kMarginPairs);
   std::partial_sort(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(looked),
                     pairs.end());
   for (std::size_t i = 0; i < looked; ++i) {
     const auto [a, b] = pairs[i].second;
-    double apart = faceDistance(groups[a].first, groups[b].first, read.closestDifferent_);
-    if (apart < kOtherFace)
-      apart = std::max(apart, pixelDistance(groups[a].first, groups[b].first));
+    const Face& first = groups[a].looks.front().face;
+    const Face& second = groups[b].looks.front().face;
+    double apart = faceDistance(first, second, read.closestDifferent_);
+    if (apart < kOtherFace) apart = std::max(apart, pixelDistance(first, second));
     read.closestDifferent_ = std::min(read.closestDifferent_, apart);
   }
 
@@ -254,13 +370,23 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
       read.cells_[group.members.front()].kind = CellReading::Kind::kUnreadable;
       continue;
     }
-    read.types_.push_back(std::move(group.first));
+    read.types_.push_back(std::move(group.looks));
     for (std::size_t i : group.members)
       read.cells_[i] = CellReading{CellReading::Kind::kTile, read.types()};
   }
   // A marked tile is one of the known types when its face still matches one, and never a new one.
   for (std::size_t i = 0; i < cells; ++i)
-    if (evidence[i] == CellEvidence::kMarkedTile) read.cells_[i] = read.typeOf(faces[i]);
+    if (evidence[i] == CellEvidence::kMarkedTile)
+      read.cells_[i] = read.typeOf(faces[i], phaseOf(layout, pointOf(i)));
+  // A cell whose frame did not pass for a tile's (a background that shows through the gaps
+  // differently at the board's edge) is still a tile when its face is one of the types: an empty
+  // cell's background does not copy a tile's face.
+  for (std::size_t i = 0; i < cells; ++i)
+    if (evidence[i] == CellEvidence::kEmpty) {
+      const CellReading typed =
+          read.typeOf(faceAt(planes, layout, pointOf(i)), phaseOf(layout, pointOf(i)));
+      if (typed.kind == CellReading::Kind::kTile) read.cells_[i] = typed;
+    }
   return read;
 }
 

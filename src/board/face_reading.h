@@ -2,6 +2,7 @@
 // their faces with a stated margin; and later looks at single cells judged against that read.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "board/bitmap_image.h"
@@ -21,6 +22,17 @@ namespace autoplayer {
 // apart safely and is read as unreadable.
 inline constexpr double kSameFace = 1.5;
 inline constexpr double kOtherFace = 3.0;
+
+// A face and where its cell's cut lies within a pixel: a game draws one tile the same way
+// wherever it lies at the same phase, so two faces at one phase are one type only when they are
+// copies, pixel for pixel.
+struct PhasedFace {
+  int phase = 0;
+  Face face;
+};
+
+// Phases of a cell's cut within a pixel: sixteenths each way.
+inline constexpr int kPhases = 16 * 16;
 
 struct CellReading {
   enum class Kind { kEmpty, kTile, kUnreadable };
@@ -55,14 +67,18 @@ class BoardReading {
 
  private:
   friend BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout);
-  // The known type whose face matches, or unreadable.
-  CellReading typeOf(const Face& face) const;
+  // The known type whose face matches, or unreadable; `phase` is where the face lies within a
+  // pixel (phaseOf in face_reading.cpp).
+  CellReading typeOf(const Face& face, int phase) const;
 
   int columns_ = 0;
   int rows_ = 0;
   std::vector<CellReading> cells_;  // row by row
-  std::vector<Face> types_;         // type n's first face at n - 1
+  // Type n's faces at n - 1: its first face at each phase it was seen at.
+  std::vector<std::vector<PhasedFace>> types_;
   FrameModel frame_;
+  // Each phase's first phase that the game draws alike (copies of one picture were seen at both).
+  std::array<int, kPhases> drawnAlike_{};
   double closestDifferent_ = kUnlikeFaces;
   double farthestEqual_ = 0;
 };

@@ -39,6 +39,7 @@ Face cutFace(const PicturePlanes& planes, int left, int top, int width, int heig
   const int w = face.width, h = face.height;
   const auto pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   face.rgb.assign(pixels * 3, 0);
+  face.raw.assign(pixels * 3, 0);
   face.low.assign(pixels * 3, 0);
   face.high.assign(pixels * 3, 0);
   if (pixels == 0) return face;
@@ -52,6 +53,8 @@ Face cutFace(const PicturePlanes& planes, int left, int top, int width, int heig
       for (int x = 0; x < w; ++x)
         plane[static_cast<std::size_t>(y) * w + x] =
             planes.visible(left + x, top + y) ? planes.rgb(left + x, top + y)[c] : 0;
+    for (std::size_t i = 0; i < pixels; ++i)
+      face.raw[i * 3 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(plane[i]);
     if (blur) {
       // A binomial 1-2-1 each way, in sixteenths; rounded once at the end.
       separable(plane, w, h, [](int a, int b, int d) { return a + 2 * b + d; });
@@ -124,7 +127,7 @@ int differingAt(const Face& a, const Face& b, int dx, int dy, int limit) {
       const std::size_t ia = (static_cast<std::size_t>(y) * a.width + x) * 3;
       const std::size_t ib = (static_cast<std::size_t>(y + dy) * b.width + (x + dx)) * 3;
       for (int c = 0; c < 3; ++c)
-        if (std::abs(a.rgb[ia + c] - b.rgb[ib + c]) > kColourTolerance) {
+        if (std::abs(a.raw[ia + c] - b.raw[ib + c]) > kColourTolerance) {
           ++differing;
           break;
         }

@@ -30,7 +30,8 @@ inline constexpr double kUnlikeFaces = 1000;
 struct Face {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgb;          // red, green, blue per pixel, row by row
+  std::vector<std::uint8_t> rgb;          // red, green, blue per pixel, row by row (blurred)
+  std::vector<std::uint8_t> raw;          // the same before the blur: a copy's exact pixels
   std::vector<std::uint8_t> low;          // per channel, the least over the 3 x 3 neighbourhood
   std::vector<std::uint8_t> high;         // and the most
   std::array<float, 4 * 4 * 3> coarse{};  // mean colours of 4 x 4 blocks
@@ -46,10 +47,10 @@ double coarseDistance(const Face& a, const Face& b);
 // then some value above it). Faces of different sizes are kUnlikeFaces apart.
 double faceDistance(const Face& a, const Face& b, double giveUpAbove = kUnlikeFaces);
 
-// The pixels whose colours differ by more than kColourTolerance in some channel, at the best
-// shift by up to a pixel each way; counting stops past `giveUpAbove`. Blind to the neighbourhood
-// slack of faceDistance: two faces blitted from one picture count 0, while two types that share
-// all but a few scattered pixels count every one of them.
+// The pixels whose colours (before the blur) differ by more than kColourTolerance in some
+// channel, at the best shift by up to a pixel each way; counting stops past `giveUpAbove`. Blind
+// to the neighbourhood slack of faceDistance and to the blur: two faces blitted from one picture
+// count 0, while two types that share all but a few scattered pixels count every one of them.
 int differingPixels(const Face& a, const Face& b, int giveUpAbove);
 
 }  // namespace autoplayer

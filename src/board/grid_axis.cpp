@@ -250,4 +250,54 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
   return grids;
 }
 
+// How far from its predicted place a cell's line is looked for, in pixels, in each of the passes.
+constexpr int kLineReach[] = {2, 1};
+// Lines weaker than this share of the strongest cell line are left out of the fit.
+constexpr double kFittedLineShare = 0.3;
+constexpr int kFewestFittedLines = 4;
+
+AxisGrid fitThroughLines(const std::vector<int>& projection, int start, const AxisGrid& grid) {
+  const int n = static_cast<int>(projection.size());
+  AxisGrid fitted = grid;
+  for (const int reach : kLineReach) {
+    std::vector<std::pair<double, double>> found;  // (k, place)
+    std::vector<int> strength;
+    const int firstK = static_cast<int>(std::ceil((start - fitted.origin) / fitted.pitch));
+    for (int k = firstK;; ++k) {
+      const int predicted = roundToPixel(fitted.origin + k * fitted.pitch) - start;
+      if (predicted - reach >= n) break;
+      int best = -1;
+      for (int at = std::max(predicted - reach, 0); at <= std::min(predicted + reach, n - 1); ++at)
+        if (best < 0 ||
+            projection[static_cast<std::size_t>(at)] > projection[static_cast<std::size_t>(best)] ||
+            (projection[static_cast<std::size_t>(at)] ==
+                 projection[static_cast<std::size_t>(best)] &&
+             std::abs(at - predicted) < std::abs(best - predicted)))
+          best = at;
+      if (best < 0) continue;
+      found.push_back({double(k), double(best + start)});
+      strength.push_back(projection[static_cast<std::size_t>(best)]);
+    }
+    const int strongest =
+        strength.empty() ? 0 : *std::max_element(strength.begin(), strength.end());
+    double n0 = 0, sk = 0, sx = 0, skk = 0, skx = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (strength[i] <= kFittedLineShare * strongest) continue;
+      const auto [k, x] = found[i];
+      ++n0;
+      sk += k;
+      sx += x;
+      skk += k * k;
+      skx += k * x;
+    }
+    const double spread = n0 * skk - sk * sk;
+    if (n0 < kFewestFittedLines || spread <= 0) return fitted;
+    const double pitch = (n0 * skx - sk * sx) / spread;
+    if (std::abs(pitch - fitted.pitch) > 0.5) return fitted;
+    fitted.pitch = pitch;
+    fitted.origin = (sx - pitch * sk) / n0;
+  }
+  return fitted;
+}
+
 }  // namespace autoplayer

@@ -23,4 +23,10 @@ struct AxisGrid {
 // best first (at most `most`); none when nothing repeats.
 std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int most);
 
+// The grid fitted again through its lines over a board found on it: the strongest line near each
+// cell's plate start, a straight line through their places by least squares. A comb over a whole
+// region is thrown off by the lines around the board, and a pitch off by a tenth of a pixel moves
+// the far cells of a large board by two. The grid as it was when too few lines show.
+AxisGrid fitThroughLines(const std::vector<int>& projection, int start, const AxisGrid& grid);
+
 }  // namespace autoplayer

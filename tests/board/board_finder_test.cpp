@@ -106,6 +106,14 @@ std::vector<BoardCase> paintedBoards() {
   cases.push_back(
       {"raised_scaled_photo",
        sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kRaised, 16, 6, 3), Background::kPhoto)});
+  cases.push_back(
+      {"flat_scaled_plain",
+       sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kFlat, 16, 6, 3), Background::kPlain)});
+  cases.push_back({"flat_gradient", sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kFlat, 16, 6, 3),
+                                            Background::kGradient)});
+  cases.push_back(
+      {"raised_scaled_noise",
+       sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kRaised, 16, 6, 3), Background::kNoise)});
   cases.push_back({"raised_gradient", sceneOf(board(12, 8, 31.25, 35, TileStyle::kRaised, 16, 0, 7),
                                               Background::kGradient)});
   {
@@ -137,18 +145,11 @@ std::vector<BoardCase> paintedBoards() {
 INSTANTIATE_TEST_SUITE_P(BoardFinder, ReadsPaintedBoards, ::testing::ValuesIn(paintedBoards()),
                          [](const auto& info) { return info.param.name; });
 
-// Flat tiles with gaps, a noisy background, small pitches: read imperfectly so far (some tiles of
-// a type read as unreadable, or the grid not found); kept here so that the gap stays in sight.
+// Small pitches, flat tiles with close faces: read imperfectly so far (some
+// tiles of a type read as unreadable, or the grid not found); kept here so that the gap stays in
+// sight.
 std::vector<BoardCase> boardsNotYetRead() {
   std::vector<BoardCase> cases;
-  cases.push_back(
-      {"flat_scaled_plain",
-       sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kFlat, 16, 6, 3), Background::kPlain)});
-  cases.push_back({"flat_gradient", sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kFlat, 16, 6, 3),
-                                            Background::kGradient)});
-  cases.push_back(
-      {"raised_scaled_noise",
-       sceneOf(board(12, 8, 37.5, 41.25, TileStyle::kRaised, 16, 6, 3), Background::kNoise)});
   cases.push_back(
       {"raised_small_pitch",
        sceneOf(board(12, 8, 16.5, 18, TileStyle::kRaised, 16, 6, 3), Background::kPlain)});

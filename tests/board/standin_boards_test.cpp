@@ -112,16 +112,18 @@ TEST_P(ReadsTheStandInGame, AtItsCellsAsTheGameHoldsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, ReadsTheStandInGame,
-    ::testing::Values("--seed 4 --layout 14x6 --tile-style raised --background texture",
-                      "--seed 6 --layout 18x8 --pitch 37.5x41.25"));
+    ::testing::Values(
+        "--seed 4 --layout 14x6 --tile-style raised --background texture",
+        "--seed 6 --layout 18x8 --pitch 37.5x41.25", "--seed 3",
+        "--seed 8 --layout 26x14 --pitch 33.3x37.5 --tile-style raised --pairs 150",
+        "--seed 9 --layout 10x6 --pitch 40x44",
+        "--seed 7 --layout 16x8 --background photo --blank-tile --tile-style raised"));
 
 // Looks the reader does not read yet; each moves to the list above once it does.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_LooksNotYetRead, ReadsTheStandInGame,
-    ::testing::Values("--seed 3",
-                      "--seed 5 --layout 30x16 --pitch 20x22 --background gradient --pairs 200",
-                      "--seed 7 --layout 16x8 --background photo --blank-tile --tile-style raised",
-                      "--seed 8 --layout 26x14 --pitch 33.3x37.5 --tile-style raised --pairs 150"));
+    ::testing::Values("--seed 5 --layout 30x16 --pitch 20x22 --background gradient --pairs 200",
+                      "--seed 10 --layout 16x8 --pitch 40x46 --background photo --blank-tile"));
 
 }  // namespace
 }  // namespace autoplayer
