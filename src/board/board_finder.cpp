@@ -54,7 +54,7 @@ constexpr int kLatticeGap = static_cast<int>(kMinPitch);
 // A tooth belongs to the lattice when this share of its rows hit it.
 constexpr double kToothShare = 0.3;
 // Grids of each axis whose lattice is looked for.
-constexpr int kLatticeGrids = 2;
+constexpr std::size_t kLatticeGrids = 2;
 // A lattice is looked at on its own when it leaves out at least a fifth of its region.
 constexpr double kSmallerLattice = 0.8;
 
@@ -182,23 +182,10 @@ BoardSearch findBoard(const BitmapImage& picture) {
   std::vector<BoardCandidate> accepted;
   BoardCandidate bestRejected;
   bool anyRejected = false;
-  // Each region, and inside it the lattices its likeliest grids make.
-  std::vector<PixelBox> boxes;
-  for (const PixelBox& box : regions) {
-    boxes.push_back(box);
-    const Projections p = project(lines, box);
-    for (const bool vertical : {true, false}) {
-      const std::vector<AxisGrid> grids =
-          fitAxis(vertical ? p.columns : p.rows, vertical ? box.left : box.top, kLatticeGrids);
-      for (const AxisGrid& g : grids)
-        if (const std::optional<PixelBox> lattice = latticeOf(lines, box, g, vertical))
-          if (lattice->area() < kSmallerLattice * box.area()) boxes.push_back(*lattice);
-    }
-  }
-  for (const PixelBox& box : boxes) {
-    const Projections p = project(lines, box);
-    const std::vector<AxisGrid> xs = fitAxis(p.columns, box.left, kGridsPerAxis);
-    const std::vector<AxisGrid> ys = fitAxis(p.rows, box.top, kGridsPerAxis);
+  // Each region, and when no board is found in it, the lattices its likeliest grids make there.
+  const auto searchBox = [&](const PixelBox& box, const std::vector<AxisGrid>& xs,
+                             const std::vector<AxisGrid>& ys) {
+    const std::size_t before = accepted.size();
     for (const AxisGrid& x : xs)
       for (const AxisGrid& y : ys)
         for (BoardCandidate& c : boardsOnGrid(picture, planes, lines, x, y, box)) {
@@ -225,6 +212,23 @@ BoardSearch findBoard(const BitmapImage& picture) {
           }
           if (!refitted) accepted.push_back(std::move(c));
         }
+    return accepted.size() > before;
+  };
+  for (const PixelBox& region : regions) {
+    const Projections p = project(lines, region);
+    const std::vector<AxisGrid> xs = fitAxis(p.columns, region.left, kGridsPerAxis);
+    const std::vector<AxisGrid> ys = fitAxis(p.rows, region.top, kGridsPerAxis);
+    if (searchBox(region, xs, ys)) continue;
+    for (const bool vertical : {true, false}) {
+      const std::vector<AxisGrid>& grids = vertical ? xs : ys;
+      for (std::size_t g = 0; g < std::min<std::size_t>(grids.size(), kLatticeGrids); ++g) {
+        const std::optional<PixelBox> lattice = latticeOf(lines, region, grids[g], vertical);
+        if (!lattice || lattice->area() >= kSmallerLattice * region.area()) continue;
+        const Projections q = project(lines, *lattice);
+        searchBox(*lattice, fitAxis(q.columns, lattice->left, kGridsPerAxis),
+                  fitAxis(q.rows, lattice->top, kGridsPerAxis));
+      }
+    }
   }
   // Where boards found on different grids overlap, the one whose paired tiles cover the most of
   // the picture is the board there: a grid at twice the pitch pairs few of its cells. One at half

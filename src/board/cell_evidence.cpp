@@ -21,8 +21,9 @@ constexpr double kTileAgreement = 0.6;
 constexpr double kMinFrameSpread = 6;
 // A marked tile's frame follows the tiles' light and dark this closely (or exactly inverted).
 constexpr double kMarkedCorrelation = 0.95;
-// Reference frames are looked for among this many cells at most.
+// Reference frames are looked for among this many cells at most, each counted against this many.
 constexpr std::size_t kMostReferenceCandidates = 24;
+constexpr std::size_t kMostCountedVoters = 256;
 // Blocks of the frame that must be visible to judge a cell.
 constexpr int kFewestSeenBlocks = 24;
 // A frame block is one the tiles share when the cells agree with the reference there at least
@@ -114,8 +115,33 @@ int seenFrameBlocks(const CellThumb& cell) {
   return seen;
 }
 
-// Whether the cell's light varies at all across its blocks: a tile has its edges, its border, its
-// symbol; an empty cell on a plain or gradient background has none of them.
+// Block sums of the pixels the planes hold, for a cell partly outside them.
+void sumVisible(const PicturePlanes& planes, const std::array<int, kThumbSide + 1>& xs,
+                const std::array<int, kThumbSide + 1>& ys,
+                std::array<int, kThumbSide * kThumbSide * 3>& sums,
+                std::array<int, kThumbSide * kThumbSide>& counts) {
+  for (int by = 0; by < kThumbSide; ++by)
+    for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)]; ++y) {
+      if (!planes.visible(xs[0], y) && !planes.visible(xs[kThumbSide] - 1, y) &&
+          !planes.visible((xs[0] + xs[kThumbSide]) / 2, y))
+        continue;
+      for (int bx = 0; bx < kThumbSide; ++bx) {
+        const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+        for (int x = xs[static_cast<std::size_t>(bx)]; x < xs[static_cast<std::size_t>(bx + 1)];
+             ++x) {
+          if (!planes.visible(x, y)) continue;
+          const std::uint8_t* p = planes.rgb(x, y);
+          sums[i * 3] += p[0];
+          sums[i * 3 + 1] += p[1];
+          sums[i * 3 + 2] += p[2];
+          ++counts[i];
+        }
+      }
+    }
+}
+
+}  // namespace
+
 bool structured(const CellThumb& cell) {
   double n = 0, sum = 0, squares = 0;
   for (int i = 0; i < kThumbSide * kThumbSide; ++i) {
@@ -127,8 +153,6 @@ bool structured(const CellThumb& cell) {
   }
   return n > 0 && squares / n - (sum / n) * (sum / n) >= kMinFrameSpread * kMinFrameSpread;
 }
-
-}  // namespace
 
 CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double width,
                   double height) {
@@ -149,24 +173,31 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
   }
   std::array<int, kThumbSide * kThumbSide * 3> sums{};
   std::array<int, kThumbSide * kThumbSide> counts{};
-  for (int by = 0; by < kThumbSide; ++by)
-    for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)]; ++y) {
-      if (!planes.visible(xs[0], y) && !planes.visible(xs[kThumbSide] - 1, y) &&
-          !planes.visible((xs[0] + xs[kThumbSide]) / 2, y))
-        continue;
-      for (int bx = 0; bx < kThumbSide; ++bx) {
-        const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
-        for (int x = xs[static_cast<std::size_t>(bx)]; x < xs[static_cast<std::size_t>(bx + 1)];
-             ++x) {
-          if (!planes.visible(x, y)) continue;
-          const std::uint8_t* p = planes.rgb(x, y);
-          sums[i * 3] += p[0];
-          sums[i * 3 + 1] += p[1];
-          sums[i * 3 + 2] += p[2];
-          ++counts[i];
+  if (planes.visible(xs[0], ys[0]) && planes.visible(xs[kThumbSide] - 1, ys[kThumbSide] - 1)) {
+    // Wholly inside, as nearly every cell is: no pixel needs its own check.
+    for (int by = 0; by < kThumbSide; ++by)
+      for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)];
+           ++y) {
+        const std::uint8_t* row = planes.rgb(xs[0], y);
+        for (int bx = 0; bx < kThumbSide; ++bx) {
+          const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
+          int r = 0, g = 0, b = 0;
+          const int x0 = xs[static_cast<std::size_t>(bx)] - xs[0];
+          const int x1 = xs[static_cast<std::size_t>(bx + 1)] - xs[0];
+          for (int x = x0; x < x1; ++x) {
+            r += row[x * 3];
+            g += row[x * 3 + 1];
+            b += row[x * 3 + 2];
+          }
+          sums[i * 3] += r;
+          sums[i * 3 + 1] += g;
+          sums[i * 3 + 2] += b;
+          counts[i] += x1 - x0;
         }
       }
-    }
+  } else {
+    sumVisible(planes, xs, ys, sums, counts);
+  }
   for (int by = 0; by < kThumbSide; ++by)
     for (int bx = 0; bx < kThumbSide; ++bx) {
       const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
@@ -193,6 +224,9 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
     if (structured(cells[i]) && (mayVote.empty() || mayVote[i])) voters.push_back(i);
   // Candidates spread evenly over the voters, so that every part of the board has its say.
   const std::size_t step = std::max<std::size_t>(1, voters.size() / kMostReferenceCandidates);
+  // Each candidate is counted against an even sample of the voters: a grid over a whole screen
+  // has thousands of cells, and a sample ranks the candidates as well.
+  const std::size_t countStep = std::max<std::size_t>(1, voters.size() / kMostCountedVoters);
   FrameModel model;
   int bestCount = 0;
   for (std::size_t c = 0; c < voters.size(); c += step) {
@@ -200,7 +234,8 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
     if (seenFrameBlocks(candidate) != fullFrame) continue;
     int count = 0;
     std::array<int, kThumbSide * kThumbSide * 3> sum{};
-    for (std::size_t v : voters) {
+    for (std::size_t k = 0; k < voters.size(); k += countStep) {
+      const std::size_t v = voters[k];
       if (frameAgreement(cells[v], candidate) < kTileAgreement) continue;
       ++count;
       for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];

@@ -22,6 +22,10 @@ struct CellThumb {
 CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double width,
                   double height);
 
+// Whether the cell's light varies at all across its blocks: a tile has its edges, its border, its
+// symbol; an empty cell on a plain or gradient background has none of them.
+bool structured(const CellThumb& cell);
+
 // What the board's tiles share, learned from the cells of one read.
 struct FrameModel {
   bool found = false;  // no two cells share a structured frame: no tiles

@@ -157,6 +157,7 @@ FaceMatch matchPhased(const Face& face, const std::vector<PhasedFace>& phases,
   return match;
 }
 
+// Copies of this many pictures show that two phases are drawn alike.
 constexpr int kCopiesJoiningPhases = 2;
 
 struct Group {
@@ -188,7 +189,8 @@ CellThumb cellThumbAt(const PicturePlanes& planes, const BoardLayout& layout, Ti
 CellEvidence evidenceAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p,
                         const CellThumb& thumb, const FrameModel& frame) {
   const CellEvidence evidence = judgeFrame(thumb, frame);
-  if (evidence != CellEvidence::kEmpty) return evidence;
+  // A cell without structure has none a pixel away either.
+  if (evidence != CellEvidence::kEmpty || !structured(thumb)) return evidence;
   const CellArea area = cellAround(layout, p);
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
@@ -310,8 +312,8 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
   for (const Group& copy : copies)
     for (const PhasedFace& look : copy.looks) {
       const int first = copy.looks.front().phase;
-      if (look.phase / 16 != first / 16) ++joinedX[{first / 16, look.phase / 16}];
-      if (look.phase % 16 != first % 16) ++joinedY[{first % 16, look.phase % 16}];
+      if (look.phase / 16 != first / 16) ++joinedX[std::minmax(first / 16, look.phase / 16)];
+      if (look.phase % 16 != first % 16) ++joinedY[std::minmax(first % 16, look.phase % 16)];
     }
   for (auto [joined, roots] : {std::pair{&joinedX, &rootX}, std::pair{&joinedY, &rootY}})
     for (const auto& [phases, count] : *joined)
