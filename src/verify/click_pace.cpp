@@ -100,9 +100,19 @@ void ClickPace::clickedAfterRemoval(bool taken, int afterMs) {
   soonestTakenMs_.reset();
 }
 
-void ClickPace::secondClickTakenAfterRemoval(int afterMs) {
-  if (removalWaitMs_ == 0) return;
-  takenAt(afterMs);
+void ClickPace::firstIgnoredSecondTaken(int firstMs, int secondMs) {
+  if (!soonestTakenMs_) {
+    // Nothing bounds the wait yet, and a dropped first click looks the same as one the game was
+    // too busy for: most pairs lately so, and the game is taken to be busy.
+    clickedAfterRemoval(false, firstMs);
+    if (removalWaitMs_ == 0) return;
+  } else if (firstMs < *soonestTakenMs_) {
+    // A try sooner than clicks were taken failed.
+    latestIgnoredMs_ = std::max(latestIgnoredMs_, firstMs);
+    takenSinceProbe_ = 0;
+  }
+  // Later than clicks were taken, only a dropped click: nothing to learn but the second's answer.
+  takenAt(secondMs);
   removalWaitMs_ = betweenIgnoredAndTaken();
 }
 

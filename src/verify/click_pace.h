@@ -36,10 +36,12 @@ class ClickPace {
   // ignoring clicks after a removal. With nothing learned against it, it comes back down while
   // clicks are taken.
   int removalWaitMs() const { return removalWaitMs_; }
-  // The first click of a pair was ignored and its second taken `afterMs` after the click that
-  // removed the pair before: whether the game was busy or dropped the first, it takes clicks that
-  // soon after a removal, and the wait need not be longer.
-  void secondClickTakenAfterRemoval(int afterMs);
+  // The first click of a pair was ignored `firstMs` after the click that removed the pair before
+  // and its second taken `secondMs` after it: whether the game was busy or dropped the first, it
+  // takes clicks that soon after a removal, and the wait need not be longer. The first counts as
+  // ignored because the game was busy only while nothing bounds the wait, or sooner than clicks
+  // were taken: later, it was dropped.
+  void firstIgnoredSecondTaken(int firstMs, int secondMs);
 
   // The game showed a pair it took `ms` after the pair's last click.
   void answeredAfter(int ms);

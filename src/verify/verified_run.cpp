@@ -38,9 +38,6 @@ constexpr std::int64_t kFirstLookMs = 3;
 // ignores clicks shows it within its first pairs.
 constexpr int kPairsBeforeLookingInPauses = 8;
 constexpr int kNotAllTakenAtOnce = -1;
-// A pair clicked within this of the step after the removal before it was seen is clicked as soon
-// after it as pairs in the pipeline are.
-constexpr int kSoonAfterRemovalMs = 5;
 
 // What a run reports when its clicks did not all go out.
 VerifiedStep stepAfter(ClickOutcome withheld) {
@@ -185,10 +182,8 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
     if (flight.tries == 1 && flight.afterRemovalMs >= 0) {
       const int second = flight.afterRemovalMs + flight.clicksSpanMs;
       if (flight.look == PairLook::kUntouched) pace_.clickedAfterRemoval(false, second);
-      if (flight.look == PairLook::kSecondMarked) {
-        pace_.clickedAfterRemoval(false, flight.afterRemovalMs);
-        pace_.secondClickTakenAfterRemoval(second);
-      }
+      if (flight.look == PairLook::kSecondMarked)
+        pace_.firstIgnoredSecondTaken(flight.afterRemovalMs, second);
     } else if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0) {
       pace_.ignored(flight.gapUsedMs);
     }
@@ -292,11 +287,12 @@ VerifiedRun::Looked VerifiedRun::lookAtPairsInFlight(ProgramState& state, const 
     failedCaptures_ = 0;
     const bool awaited = awaitsAnswer(flight.look);
     const Answer answer = inFlight_.record(flight, *seen, now, pace_, state.board);
-    // Taken at once, clicked about as soon after the removal before it as a pair in the pipeline
-    // would be: the game takes clicks while it draws its removals.
+    // Taken at once, clicked as soon after the removal before it as the run saw that one taken,
+    // with no wait held for the game: it takes clicks while it draws its removals. (On a loaded
+    // machine that sight may come late; a game busy for a while is then learned from the pairs
+    // it ignores.)
     if (awaited && (*seen == PairLook::kGone || *seen == PairLook::kChanging) &&
-        flight.tries == 1 && flight.afterRemovalMs >= 0 &&
-        flight.afterRemovalMs <= pace_.periodMs() + kSoonAfterRemovalMs)
+        flight.tries == 1 && flight.afterRemovalMs >= 0 && pace_.removalWaitMs() == 0)
       takesClicksSoonAfterRemovals_ = true;
     if (answer == Answer::kGone && flight.tries == 1 && pairsTakenAtOnce_ != kNotAllTakenAtOnce)
       ++pairsTakenAtOnce_;

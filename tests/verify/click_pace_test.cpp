@@ -80,21 +80,25 @@ struct BusyPlay {
   int ignored = 0;
 };
 
-BusyPlay playAgainstABusyGame(ClickPace& pace, int busyMs, int pairs, int from = 0) {
+// With `dropEvery`, the first click of every so many pairs is dropped.
+BusyPlay playAgainstABusyGame(ClickPace& pace, int busyMs, int pairs, int dropEvery = 0) {
   BusyPlay play;
-  for (int pair = 0; pair < pairs; ++pair) {
+  for (int pair = 1; pair <= pairs; ++pair) {
     const int first = std::max(3, pace.removalWaitMs());
     const int second = first + 10;
-    if (pair >= from) play.waits.push_back(first);
+    play.waits.push_back(first);
+    if (dropEvery > 0 && pair % dropEvery == 0 && second >= busyMs) {
+      pace.firstIgnoredSecondTaken(first, second);
+      continue;
+    }
     if (first >= busyMs) {
       pace.taken();
       pace.clickedAfterRemoval(true, first);
       continue;
     }
-    if (pair >= from) ++play.ignored;
+    ++play.ignored;
     if (second >= busyMs) {
-      pace.clickedAfterRemoval(false, first);
-      pace.secondClickTakenAfterRemoval(second);
+      pace.firstIgnoredSecondTaken(first, second);
     } else {
       pace.clickedAfterRemoval(false, second);
     }
@@ -114,6 +118,16 @@ TEST(ClickPace, TheWaitAfterRemovalsSettlesJustPastAGamesBusyTime) {
     EXPECT_LE(median, busy + std::max(3, busy / 16)) << "busy for " << busy << " ms";
     // Only the tries a little sooner, every 64 pairs, are ignored, at most twice each.
     EXPECT_LE(later.ignored, 2 * (200 / 64 + 1)) << "busy for " << busy << " ms";
+  }
+}
+
+TEST(ClickPace, DroppedFirstClicksDoNotWidenTheWaitAfterRemovals) {
+  for (const int dropEvery : {2, 3, 4, 9}) {
+    ClickPace pace(1);
+    const BusyPlay play = playAgainstABusyGame(pace, 40, 300, dropEvery);
+    std::vector<int> later(play.waits.end() - 200, play.waits.end());
+    EXPECT_LE(*std::max_element(later.begin(), later.end()), 40 + 3)
+        << "a first click dropped every " << dropEvery << " pairs";
   }
 }
 
