@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace autoplayer {
 
@@ -10,6 +11,8 @@ class ClickPace {
  public:
   // Never faster than the user's period, whatever the game would take.
   explicit ClickPace(int periodMs) : periodMs_(periodMs) {}
+
+  int periodMs() const { return periodMs_; }
 
   // Milliseconds to leave between the last click of a pair and the first click of the next.
   int gapMs() const { return gapMs_; }
@@ -20,21 +23,36 @@ class ClickPace {
   // longer.
   void ignored(int usedGapMs);
 
-  // A pair clicked `drawnForMs` after the game began drawing an earlier pair going was taken, or
-  // ignored. When most such pairs lately were ignored, later pairs wait until a drawing is about
-  // twice that old: a game busy for a while after each removal is clicked once that while is
-  // over, however long it goes on drawing, and one that ignores clicks for as long as it draws
-  // (the path of a removal, say) soon waits for every drawing to end.
-  void clickedWhileDrawing(bool taken, int drawnForMs);
-  // How long the game must have been drawing a pair going before the next click; 0 while no
-  // game was seen ignoring clicks while it drew. It comes back down while clicks are taken.
-  int drawingWaitMs() const { return drawingWaitMs_; }
+  // A pair clicked `afterMs` after the click that removed the pair before it (with no other pair
+  // awaiting an answer) was taken, or ignored. When most such pairs lately were ignored, later
+  // pairs wait longer after each removal: about twice as long while no click that far into a
+  // removal was seen taken, and otherwise no longer than the soonest that was, so that a game
+  // busy for a while after each removal is clicked once that while is over, however long it
+  // goes on drawing the removal, and one that ignores clicks for as long as it draws soon waits
+  // for every drawing to end. Now and then, after many pairs taken, a pair goes out halfway
+  // between the latest ignored and the soonest taken: the wait follows a game that gets quicker.
+  void clickedAfterRemoval(bool taken, int afterMs);
+  // How long after the click that removed a pair the next click waits; 0 while no game was seen
+  // ignoring clicks after a removal. With nothing learned against it, it comes back down while
+  // clicks are taken.
+  int removalWaitMs() const { return removalWaitMs_; }
+  // The first click of a pair was ignored `firstMs` after the click that removed the pair before
+  // and its second taken `secondMs` after it: whether the game was busy or dropped the first, it
+  // takes clicks that soon after a removal, and the wait need not be longer. The first counts as
+  // ignored because the game was busy only while nothing bounds the wait, or sooner than clicks
+  // were taken: later, it was dropped.
+  void firstIgnoredSecondTaken(int firstMs, int secondMs);
 
   // The game showed a pair it took `ms` after the pair's last click.
   void answeredAfter(int ms);
   // How long after try number `tries` (1-based) an untaken pair is clicked again: long enough
   // for the game to have shown it, and longer with every try.
   int retryWaitMs(int tries) const;
+  // How long after its last click a pair whose first tile shows selected and second as read has
+  // its second clicked again: long enough for the game to have shown the second click, which it
+  // takes after the first. A pair whose second tile shows selected and first as read needs no
+  // wait beyond the period: the game answered the later click, so it dropped the earlier one.
+  int secondClickRetryWaitMs() const;
 
   // The game drew something between two steady pictures (a removal, a fall) for `ms`.
   void animationLasted(int ms);
@@ -49,6 +67,11 @@ class ClickPace {
   int stuckQuietMs() const;
 
  private:
+  // Halfway between the latest click ignored after a removal and the soonest taken, or the
+  // soonest taken once the two are close.
+  int betweenIgnoredAndTaken() const;
+  void takenAt(int afterMs);
+
   int periodMs_;
   // Above this share of pairs ignored, the game is taken to be busy rather than to drop a click
   // now and then.
@@ -56,11 +79,15 @@ class ClickPace {
 
   int gapMs_ = 0;
   double missShare_ = 0;  // of the pairs lately, weighted towards the last: ignored at first try
-  double drawingMissShare_ = 0;  // the same, of the pairs clicked while the game drew
-  int drawingWaitMs_ = 0;        // how old a drawing must be before the next click
-  int answerMs_ = 0;             // the slowest answer seen lately
-  int animationMs_ = 0;          // the longest animation seen
-  int rearrangeMs_ = -1;         // the longest delay before a rearrangement seen; -1: none seen
+  double removalMissShare_ = 0;  // the same, of the pairs clicked right after a removal
+  int removalWaitMs_ = 0;        // how long after a removal the next click waits
+  // The soonest after a removal a click was taken, since clicks were last seen ignored later.
+  std::optional<int> soonestTakenMs_;
+  int latestIgnoredMs_ = 0;  // below soonestTakenMs_: the latest after a removal a click was not
+  int takenSinceProbe_ = 0;  // pairs taken after a removal since the wait was last tried lower
+  int answerMs_ = 0;         // the slowest answer seen lately
+  int animationMs_ = 0;      // the longest animation seen
+  int rearrangeMs_ = -1;     // the longest delay before a rearrangement seen; -1: none seen
 };
 
 }  // namespace autoplayer

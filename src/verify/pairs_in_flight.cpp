@@ -33,12 +33,28 @@ std::size_t PairsInFlight::unanswered() const {
       pairs_.begin(), pairs_.end(), [](const InFlight& f) { return awaitsAnswer(f.look); }));
 }
 
-bool PairsInFlight::anyRetried() const {
-  return std::any_of(pairs_.begin(), pairs_.end(), [](const InFlight& f) { return f.tries > 1; });
+bool PairsInFlight::anyRetriedUnanswered() const {
+  return std::any_of(pairs_.begin(), pairs_.end(),
+                     [](const InFlight& f) { return f.tries > 1 && awaitsAnswer(f.look); });
 }
 
 bool PairsInFlight::dueForRetry(const InFlight& flight, std::int64_t now, const ClickPace& pace) {
-  return awaitsAnswer(flight.look) && now - flight.lastClickMs >= pace.retryWaitMs(flight.tries);
+  if (!flight.lookedAtSinceClicked) return false;
+  const std::int64_t waited = now - flight.lastClickMs;
+  switch (flight.look) {
+    case PairLook::kSecondMarked:
+      // The game answered the second click, and so the first before it: that one was dropped.
+      return waited >= pace.periodMs();
+    case PairLook::kFirstMarked:
+      return waited >= pace.secondClickRetryWaitMs();
+    case PairLook::kUntouched:
+      return waited >= pace.retryWaitMs(flight.tries);
+    case PairLook::kGone:
+    case PairLook::kChanging:
+    case PairLook::kMoved:
+      break;
+  }
+  return false;
 }
 
 bool PairsInFlight::anyDueForRetry(std::int64_t now, const ClickPace& pace) const {
@@ -46,12 +62,8 @@ bool PairsInFlight::anyDueForRetry(std::int64_t now, const ClickPace& pace) cons
                      [&](const InFlight& f) { return dueForRetry(f, now, pace); });
 }
 
-int PairsInFlight::drawnForMs(std::int64_t now) const {
-  std::optional<std::int64_t> since;
-  for (const InFlight& f : pairs_)
-    if (f.look == PairLook::kChanging && f.changingSinceMs)
-      since = std::max(since.value_or(*f.changingSinceMs), *f.changingSinceMs);
-  return since ? static_cast<int>(now - *since) : -1;
+int PairsInFlight::sinceRemovalMs(std::int64_t now) const {
+  return lastRemovalMs_ ? static_cast<int>(now - *lastRemovalMs_) : -1;
 }
 
 std::vector<TilePoint> PairsInFlight::markedCells() const {
@@ -65,7 +77,19 @@ std::vector<TilePoint> PairsInFlight::markedCells() const {
 
 Answer PairsInFlight::record(InFlight& flight, PairLook seen, std::int64_t now, ClickPace& pace,
                              TileBoard& board) {
+  const bool answeredBefore = !awaitsAnswer(flight.look);
   flight.look = seen;
+  flight.lookedAtSinceClicked = true;
+  flight.lastLookMs = now;
+  if ((seen == PairLook::kGone || seen == PairLook::kChanging) && !answeredBefore) {
+    // Taken: the game removed the pair when it took the last click, and a click that soon after
+    // it was taken.
+    lastRemovalMs_ = std::max(lastRemovalMs_.value_or(flight.lastClickMs), flight.lastClickMs);
+    if (flight.tries == 1) {
+      pace.taken();
+      if (flight.afterRemovalMs >= 0) pace.clickedAfterRemoval(true, flight.afterRemovalMs);
+    }
+  }
   switch (seen) {
     case PairLook::kGone:
       board.at(flight.pair.first).typeId = 0;
@@ -74,10 +98,6 @@ Answer PairsInFlight::record(InFlight& flight, PairLook seen, std::int64_t now, 
         pace.animationLasted(static_cast<int>(now - *flight.changingSinceMs));
       } else {
         pace.answeredAfter(static_cast<int>(now - flight.lastClickMs));
-      }
-      if (flight.tries == 1) {
-        pace.taken();
-        if (flight.drawnForMs >= 0) pace.clickedWhileDrawing(true, flight.drawnForMs);
       }
       return Answer::kGone;
     case PairLook::kMoved:

@@ -22,8 +22,12 @@ struct InFlight {
   int tries = 1;
   int gapUsedMs = 0;  // after the click before its last try; -1: no click before it
   PairLook look = PairLook::kUntouched;
-  // Clicked this long after the game began drawing an earlier pair going; -1: not drawing.
-  int drawnForMs = -1;
+  bool lookedAtSinceClicked = false;  // its last try: never clicked again before a look
+  std::int64_t lastLookMs = 0;
+  // Its last try clicked this long after the click that removed the pair seen taken last, with no
+  // other pair awaiting an answer; -1: otherwise.
+  int afterRemovalMs = -1;
+  int clicksSpanMs = 0;  // from its first click to its second, at its first try
   std::optional<std::int64_t> changingSinceMs;
 };
 
@@ -50,25 +54,28 @@ class PairsInFlight {
   std::set<std::int32_t> types(const TileBoard& board) const;
   // Pairs awaiting an answer as last seen.
   std::size_t unanswered() const;
-  // Whether a pair in flight was clicked more than once.
-  bool anyRetried() const;
+  // Whether a pair in flight awaiting an answer as last seen was clicked more than once.
+  bool anyRetriedUnanswered() const;
   // Whether this pair, unanswered as last seen, has waited long enough to be clicked again.
   static bool dueForRetry(const InFlight& flight, std::int64_t now, const ClickPace& pace);
   bool anyDueForRetry(std::int64_t now, const ClickPace& pace) const;
-  // How long the game has been drawing the pair in flight it began drawing going last; -1 when
-  // it draws none.
-  int drawnForMs(std::int64_t now) const;
+  // How long ago the click was that removed the pair seen taken last; -1 before any was.
+  int sinceRemovalMs(std::int64_t now) const;
   // The cells the run left selected: the tile of a pair seen marked whose other tile was not.
   std::vector<TilePoint> markedCells() const;
 
-  // Takes what a look at `flight` at `now` showed: a pair gone is cleared on `board` and its
-  // answer teaches `pace`. Pairs seen gone stay in the list until forgetGone.
+  // Takes what a look at `flight` at `now` showed: a pair gone is cleared on `board`, a pair
+  // taken (gone, or drawn going) is a removal at its last click, and its answer teaches `pace`.
+  // Pairs seen gone stay in the list until forgetGone.
   Answer record(InFlight& flight, PairLook seen, std::int64_t now, ClickPace& pace,
                 TileBoard& board);
   void forgetGone();
 
  private:
   std::vector<InFlight> pairs_;
+  // The last click of the pair seen taken last: the game began its removal then. Pairs read
+  // again from the board are forgotten, but not when the game last removed one.
+  std::optional<std::int64_t> lastRemovalMs_;
 };
 
 }  // namespace autoplayer

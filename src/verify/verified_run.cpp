@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <utility>
 
+#include "autoplay/click_output.h"
 #include "autoplay/pair_search.h"
 #include "autoplay/run_clicks.h"
 #include "board/board_picture.h"
@@ -17,8 +19,9 @@
 namespace autoplayer {
 namespace {
 
-// Pairs clicked before the game has shown taking the ones before them (one, once the game was
-// seen moving tiles or dropping clicks).
+// Pairs clicked before the game has shown taking the ones before them (none once the game was
+// seen dropping clicks, and none before the ones before them are gone once it was seen moving
+// tiles).
 constexpr std::size_t kPipelineDepth = 2;
 // Tries of one pair, its first click included, before the board is read again instead.
 constexpr int kMaxTries = 3;
@@ -176,25 +179,27 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
     }
     // A retry waits for the game as a new pair does.
     if (waitsForTheGame(now)) return VerifiedStep::kWaiting;
-    // Both clicks ignored right after other clicks: the game may have been busy.
-    if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0) {
+    // Both clicks ignored right after other clicks: the game may have been busy, after the
+    // removal before them when it was known, or else after the clicks before them. The first
+    // ignored and the second taken, the pause later, looks the same as a dropped click, but
+    // after most removals it is a game busy for a little less than that.
+    if (flight.tries == 1 && flight.afterRemovalMs >= 0) {
+      const int second = flight.afterRemovalMs + flight.clicksSpanMs;
+      if (flight.look == PairLook::kUntouched) pace_.clickedAfterRemoval(false, second);
+      if (flight.look == PairLook::kSecondMarked)
+        pace_.firstIgnoredSecondTaken(flight.afterRemovalMs, second);
+    } else if (flight.look == PairLook::kUntouched && flight.gapUsedMs >= 0) {
       pace_.ignored(flight.gapUsedMs);
-      if (flight.tries == 1 && flight.drawnForMs >= 0)
-        pace_.clickedWhileDrawing(false, flight.drawnForMs);
     }
-    // A game that drops clicks is played one pair at a time from now on: a later pair's first
-    // click would take away the selection a dropped click left.
-    if (flight.look != PairLook::kUntouched) oneAtATime_ = true;
+    if (flight.look != PairLook::kUntouched) dropsClicks_ = true;
     // The game does not take every pair at once: from now on it is looked at first.
     pairsTakenAtOnce_ = kNotAllTakenAtOnce;
-    std::vector<TilePoint> cells;
-    if (flight.look != PairLook::kFirstMarked) cells.push_back(flight.pair.first);
-    if (flight.look != PairLook::kSecondMarked) cells.push_back(flight.pair.second);
-    if (const ClickOutcome clicked = clickCells(state, run.guard, platform, cells);
+    if (const ClickOutcome clicked = clickAgain(state, run, platform, flight);
         clicked != ClickOutcome::kClicked)
       return stepAfter(clicked);
     ++flight.tries;
-    flight.drawnForMs = inFlight_.drawnForMs(now);
+    flight.lookedAtSinceClicked = false;
+    flight.afterRemovalMs = afterRemovalMs(now);
     flight.gapUsedMs = static_cast<int>(now - lastClickMs_);
     flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
     return VerifiedStep::kClickedPair;
@@ -219,7 +224,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
     if (inFlight_.empty()) readAgain(state, now, Phase::kWatching);
     return VerifiedStep::kWaiting;
   }
-  const int drawnFor = inFlight_.drawnForMs(now);
+  const int afterRemoval = afterRemovalMs(now);
   Looked looked = Looked::kWell;
   const TilePoint cells[] = {pair->first, pair->second};
   const ClickOutcome clicked =
@@ -232,10 +237,11 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   if (clicked != ClickOutcome::kClicked) return stepAfter(clicked);
   InFlight flight;
   flight.pair = *pair;
-  flight.drawnForMs = drawnFor;
+  flight.afterRemovalMs = afterRemoval;
   // The first pair has no clicks before it that the game could still be busy with.
   flight.gapUsedMs = clickedBefore_ ? static_cast<int>(now - lastClickMs_) : -1;
   flight.lastClickMs = lastClickMs_ = platform.clock.milliseconds();
+  flight.clicksSpanMs = static_cast<int>(lastClickMs_ - now);
   inFlight_.add(flight);
   clickedBefore_ = true;
   if (looked == Looked::kReread) readAgain(state, lastClickMs_, Phase::kSettling);
@@ -245,12 +251,35 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   return VerifiedStep::kClickedPair;
 }
 
+ClickOutcome VerifiedRun::clickAgain(ProgramState& state, AutoPlayRun& run, Platform& platform,
+                                     const InFlight& flight) {
+  const std::span<const TilePoint, 1> first(&flight.pair.first, 1);
+  const std::span<const TilePoint, 1> second(&flight.pair.second, 1);
+  if (flight.look == PairLook::kFirstMarked) return clickCells(state, run.guard, platform, second);
+  if (flight.look == PairLook::kSecondMarked) return clickCells(state, run.guard, platform, first);
+  // Neither shows selected, but a game that draws its selection outside the tiles' pictures may
+  // have the second selected: then the first click removes the pair, and a second click would
+  // land on it drawn going. It is looked at in the pause, and clicked only if still there.
+  if (const ClickOutcome clicked = clickCells(state, run.guard, platform, first);
+      clicked != ClickOutcome::kClicked)
+    return clicked;
+  platform.sleeper.sleep(kPairPauseMs);
+  const std::optional<PairLook> seen =
+      lookAtPair(state, run.guard, platform.desktop, flight.pair, flight.look, false);
+  if (seen && (*seen == PairLook::kGone || *seen == PairLook::kChanging))
+    return ClickOutcome::kClicked;
+  return clickCells(state, run.guard, platform, second);
+}
+
 VerifiedRun::Looked VerifiedRun::lookAtPairsInFlight(ProgramState& state, const ClickGuard& guard,
                                                      Desktop& desktop, std::int64_t now) {
   Looked looked = Looked::kWell;
   for (InFlight& flight : inFlight_.all()) {
     // Just clicked: the game cannot have shown anything yet, and a look would cost a capture.
     if (now - flight.lastClickMs < kFirstLookMs) continue;
+    // Taken and drawn going: nothing waits on it but its own cells, so it is looked at no more
+    // often than a game draws.
+    if (flight.look == PairLook::kChanging && now - flight.lastLookMs < kSettleSampleMs) continue;
     const bool untilSecondChanges =
         awaitsAnswer(flight.look) && !PairsInFlight::dueForRetry(flight, now, pace_);
     const std::optional<PairLook> seen =
@@ -260,12 +289,20 @@ VerifiedRun::Looked VerifiedRun::lookAtPairsInFlight(ProgramState& state, const 
       break;
     }
     failedCaptures_ = 0;
+    const bool awaited = awaitsAnswer(flight.look);
     const Answer answer = inFlight_.record(flight, *seen, now, pace_, state.board);
+    // Taken at once, clicked as soon after the removal before it as the run saw that one taken,
+    // with no wait held for the game: it takes clicks while it draws its removals. (On a loaded
+    // machine that sight may come late; a game busy for a while is then learned from the pairs
+    // it ignores.)
+    if (awaited && (*seen == PairLook::kGone || *seen == PairLook::kChanging) &&
+        flight.tries == 1 && flight.afterRemovalMs >= 0 && pace_.removalWaitMs() == 0)
+      takesClicksSoonAfterRemovals_ = true;
     if (answer == Answer::kGone && flight.tries == 1 && pairsTakenAtOnce_ != kNotAllTakenAtOnce)
       ++pairsTakenAtOnce_;
     if (answer == Answer::kReread) {
       // A tile falling into a cell clicked next would turn that click into another's.
-      if (*seen == PairLook::kMoved) oneAtATime_ = true;
+      if (*seen == PairLook::kMoved) tilesMove_ = true;
       looked = Looked::kReread;
       break;
     }
@@ -283,13 +320,25 @@ VerifiedStep VerifiedRun::captureFailed() {
 }
 
 bool VerifiedRun::mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const {
-  return !inFlight_.anyRetried() && inFlight_.unanswered() < mostUnanswered &&
-         !(oneAtATime_ && !inFlight_.empty()) && !waitsForTheGame(now);
+  const std::size_t unanswered = inFlight_.unanswered();
+  // Pairs go out before the pairs before them were seen taken only on a game shown to take
+  // clicks right after a removal, and never on one that drops clicks.
+  const bool pipelines =
+      takesClicksSoonAfterRemovals_ && pace_.removalWaitMs() == 0 && !dropsClicks_;
+  return !inFlight_.anyRetriedUnanswered() && unanswered < mostUnanswered &&
+         !(tilesMove_ && !inFlight_.empty()) && !(unanswered > 0 && !pipelines) &&
+         !waitsForTheGame(now);
 }
 
 bool VerifiedRun::waitsForTheGame(std::int64_t now) const {
-  const int drawnFor = inFlight_.drawnForMs(now);
-  return now - lastClickMs_ < pace_.gapMs() || (drawnFor >= 0 && drawnFor < pace_.drawingWaitMs());
+  const int sinceRemoval = inFlight_.sinceRemovalMs(now);
+  return now - lastClickMs_ < pace_.gapMs() ||
+         (sinceRemoval >= 0 && sinceRemoval < pace_.removalWaitMs());
+}
+
+int VerifiedRun::afterRemovalMs(std::int64_t now) const {
+  // With a pair awaiting an answer the game may be busy with that one's removal instead.
+  return inFlight_.unanswered() == 0 ? inFlight_.sinceRemovalMs(now) : -1;
 }
 
 std::optional<TilePair> VerifiedRun::nextPair(ProgramState& state, AutoPlayRun& run) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/run.h"
+#include "autoplay/run_clicks.h"
 #include "board/program_state.h"
 #include "platform/desktop.h"
 #include "verify/board_settling.h"
@@ -61,6 +62,9 @@ class VerifiedRun {
   // Reads the settled picture into the board; the step that follows.
   VerifiedStep readSettled(ProgramState& state, PathArea paths, std::int64_t now,
                            std::int64_t steadyForMs);
+  // Clicks the tiles of a pair in flight that the game did not take.
+  ClickOutcome clickAgain(ProgramState& state, AutoPlayRun& run, Platform& platform,
+                          const InFlight& flight);
   // Looks at the pairs in flight that the game may have answered, and forgets those gone.
   Looked lookAtPairsInFlight(ProgramState& state, const ClickGuard& guard, Desktop& desktop,
                              std::int64_t now);
@@ -69,9 +73,12 @@ class VerifiedRun {
   // Whether a new pair may go out now, with fewer than `mostUnanswered` pairs in flight awaiting
   // an answer as last seen.
   bool mayClickNewPair(std::int64_t now, std::size_t mostUnanswered) const;
-  // Whether the next click waits for the game: the gap it needs after the last click, or a
-  // drawing not yet as old as the game needs before it takes clicks again.
+  // Whether the next click waits for the game: the gap it needs after the last click, or the
+  // time after a removal it needs before it takes clicks again.
   bool waitsForTheGame(std::int64_t now) const;
+  // How long after the last removal seen a click now comes, for learning how long the game is
+  // busy after one; -1 when that is not known.
+  int afterRemovalMs(std::int64_t now) const;
   std::optional<TilePair> nextPair(ProgramState& state, AutoPlayRun& run) const;
   // Leaves play for a fresh read of the board, remembering the cells left marked.
   void readAgain(const ProgramState& state, std::int64_t now, Phase phase);
@@ -86,8 +93,15 @@ class VerifiedRun {
   PairsInFlight inFlight_;
   std::int64_t lastClickMs_;  // of any click the run sent
   bool clickedBefore_ = false;
-  bool firstLook_ = true;    // the first step compares the game with the read F4 made
-  bool oneAtATime_ = false;  // the game moves its tiles or drops clicks: no pipelining
+  bool firstLook_ = true;  // the first step compares the game with the read F4 made
+  // The game moves its tiles: a pair goes out only once the pairs before it are gone, since a
+  // tile falling into a cell clicked next would turn that click into another's.
+  bool tilesMove_ = false;
+  // The game drops clicks: a pair goes out only once the pairs before it were seen taken (gone
+  // or drawn going), since its first click would take away a selection a dropped click left.
+  bool dropsClicks_ = false;
+  // The game took a pair clicked right after the removal before it.
+  bool takesClicksSoonAfterRemovals_ = false;
   // Pairs the game took at the first try, while it took every pair so; -1 once it did not.
   int pairsTakenAtOnce_ = 0;
   // Cells the run clicked whose pictures changed without the pair going, with their tile's

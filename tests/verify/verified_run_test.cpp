@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -35,6 +37,15 @@ standin::Board fromFile(const std::string& name) {
   text << file.rdbuf();
   return standin::parseBoardText(text.str()).board;
 }
+
+// A press the game got while a run played: when, on which cell, whether that cell was still drawn
+// going (its pair removed, not yet faded), and whether another pair was being drawn going.
+struct Press {
+  std::int64_t ms;
+  standin::CellPos cell;
+  bool onAPairDrawnGoing;
+  bool whileDrawing;
+};
 
 class VerifiedPlay : public ::testing::Test {
  protected:
@@ -131,6 +142,37 @@ class VerifiedPlay : public ::testing::Test {
     return VerifiedStep::kWaiting;
   }
 
+  // From now on every press the game gets is kept in `presses`.
+  void watchPresses() {
+    const std::function<void(int, int)> click = desktop.onClick;
+    desktop.onClick = [this, click](int x, int y) {
+      const std::size_t before = game->log.size();
+      // The game catches up with the clock first: what it draws then is what the press met.
+      click(x, y);
+      std::optional<standin::CellPos> cell;
+      std::optional<std::pair<standin::CellPos, standin::CellPos>> removed;
+      for (std::size_t i = before; i < game->log.size(); ++i) {
+        std::istringstream line(game->log[i]);
+        std::string word, at;
+        int sx = 0, sy = 0;
+        standin::CellPos a, b;
+        line >> word;
+        if ((word == "click" || word == "ignore") && line >> sx >> sy >> at >> a.x >> a.y) cell = a;
+        if (word == "remove" && line >> a.x >> a.y >> b.x >> b.y) removed.emplace(a, b);
+      }
+      if (!cell) return;
+      bool onDrawn = false;
+      bool drawing = false;
+      for (const standin::VanishingTile& v : game->session().vanishing()) {
+        // The pair this press removed is drawn going from now on, not before.
+        if (removed && (v.cell == removed->first || v.cell == removed->second)) continue;
+        drawing = true;
+        onDrawn = onDrawn || v.cell == *cell;
+      }
+      presses.push_back(Press{desktop.now, *cell, onDrawn, drawing});
+    };
+  }
+
   int clicks() const { return static_cast<int>(desktop.clicks().size()); }
   double clicksPerPair() const {
     return static_cast<double>(clicks()) / std::max(1, game->count("remove "));
@@ -142,6 +184,7 @@ class VerifiedPlay : public ::testing::Test {
   std::unique_ptr<PlayedGame> game;
   std::optional<VerifiedRun> run;
   std::map<VerifiedStep, int> steps;
+  std::vector<Press> presses;
   int periodMs_ = 1;
 };
 
@@ -229,6 +272,103 @@ TEST_F(VerifiedPlay, AGameBusyForPartOfEachDrawingIsClickedBeforeTheDrawingEnds)
   EXPECT_TRUE(game->session().cleared());
   EXPECT_LT(desktop.now - startMs, 104 * 300 / 2);
   EXPECT_LE(clicksPerPair(), 2.5);
+}
+
+// ---- clicking while the game draws a removal
+
+struct DrawingCase {
+  const char* name;
+  standin::Quirks quirks;
+  int periodMs;
+  // Whether the game takes clicks before it has finished drawing a removal.
+  bool takesClicksWhileDrawing;
+};
+
+class WhileTheGameDraws : public VerifiedPlay, public ::testing::WithParamInterface<DrawingCase> {};
+
+TEST_P(WhileTheGameDraws, PairsAreClickedWhileItTakesThemAndNoneIsClickedAgainWhileDrawnGoing) {
+  const DrawingCase& c = GetParam();
+  start(generated(7), c.quirks, c.periodMs);
+  watchPresses();
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared()) << game->session().board().tileCount() << " tiles left";
+  EXPECT_LE(clicksPerPair(), 2.5);
+  int whileDrawing = 0;
+  for (const Press& p : presses) {
+    EXPECT_FALSE(p.onAPairDrawnGoing)
+        << "cell " << p.cell.x << "," << p.cell.y << " pressed at " << p.ms << " while drawn going";
+    whileDrawing += p.whileDrawing;
+  }
+  if (c.takesClicksWhileDrawing) {
+    // Nearly every press but those of the first pairs, and after a read of the whole board.
+    EXPECT_GT(whileDrawing, static_cast<int>(presses.size()) * 3 / 4);
+  } else {
+    // A game that ignores what comes while it draws is soon clicked only after its drawings.
+    EXPECT_LT(whileDrawing, static_cast<int>(presses.size()) / 10);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, WhileTheGameDraws,
+    ::testing::Values(
+        DrawingCase{"Realistic", quirks(40, 9, 120, standin::SelectMark::Inside), 1, true},
+        DrawingCase{"RealisticAt10ms", quirks(40, 9, 120, standin::SelectMark::Inside), 10, true},
+        DrawingCase{"DroppingClicksWithoutABusyTime",
+                    quirks(0, 9, 120, standin::SelectMark::Inside), 1, true},
+        DrawingCase{"BusyForTheFirstPartOfALongDrawing",
+                    quirks(40, 0, 300, standin::SelectMark::Gap), 1, true},
+        DrawingCase{"BusyForAsLongAsItDrawsAndDroppingClicks",
+                    quirks(120, 9, 120, standin::SelectMark::Inside), 1, false}),
+    [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(VerifiedPlay, AGameBusyAfterEachRemovalIsClickedSoonAfterItsBusyTime) {
+  // Busy for 40 ms after each removal, drawn going for 120 ms, dropping every ninth press. The
+  // wait after a removal is learned within a few pairs and then held close to 40 ms: the next
+  // pair goes out once the busy time is over, not once the drawing has ended.
+  start(generated(7), quirks(40, 9, 120, standin::SelectMark::Inside), 1);
+  watchPresses();
+  EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
+  ASSERT_TRUE(game->session().cleared());
+  // From each removal to the first press after it.
+  std::vector<std::int64_t> gaps;
+  std::optional<std::int64_t> removedAt;
+  int pressed = 0;
+  for (const std::string& line : game->log) {
+    if (line.rfind("click ", 0) == 0 || line.rfind("ignore ", 0) == 0) {
+      const std::int64_t at = presses[static_cast<std::size_t>(pressed++)].ms;
+      if (removedAt) gaps.push_back(at - *removedAt);
+      removedAt.reset();
+    }
+    if (line.rfind("remove ", 0) == 0)
+      removedAt = presses[static_cast<std::size_t>(pressed - 1)].ms;
+  }
+  ASSERT_GT(gaps.size(), 100U);
+  std::sort(gaps.begin(), gaps.end());
+  EXPECT_GE(gaps[gaps.size() / 2], 40) << "clicked into the busy time";
+  EXPECT_LE(gaps[gaps.size() / 2], 45) << "waited well past the busy time";
+  EXPECT_LE(gaps[gaps.size() * 9 / 10], 60);
+  const int busy = static_cast<int>(
+      std::count_if(game->log.begin(), game->log.end(), [](const std::string& line) {
+        return line.rfind("ignore ", 0) == 0 && line.ends_with(" busy");
+      }));
+  EXPECT_LT(busy, 16) << "clicked into the busy time again and again";
+}
+
+TEST_F(VerifiedPlay, AClickTheGameDroppedIsClickedAgainNoSoonerThanThePeriod) {
+  // A slow period and a game dropping every third press: a retry waits the period like any pair.
+  start(generated(7), quirks(0, 3, 120, standin::SelectMark::Inside), 50);
+  watchPresses();
+  playFor(20'000);
+  EXPECT_GT(game->count("remove "), 20);
+  ASSERT_GT(game->count("ignore "), 20);
+  std::map<std::pair<int, int>, std::int64_t> lastOn;
+  for (const Press& p : presses) {
+    const auto key = std::make_pair(p.cell.x, p.cell.y);
+    if (const auto it = lastOn.find(key); it != lastOn.end()) {
+      EXPECT_GE(p.ms - it->second, 50) << "cell " << p.cell.x << "," << p.cell.y << " at " << p.ms;
+    }
+    lastOn[key] = p.ms;
+  }
 }
 
 // Where a run's captures of cells come: between a click and the pause after it (in the pause
