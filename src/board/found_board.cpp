@@ -58,6 +58,23 @@ CellReading judgeLook(const ProgramState& state, const TileImage& look, TilePoin
   return state.foundReading->judge(picture, state.layout.movedBy(-corner.x, -corner.y), cell);
 }
 
+bool sameFace(const ProgramState& state, const TileImage& a, const TileImage& b, TilePoint cell) {
+  BitmapImage first;
+  BitmapImage second;
+  if (!first.loadFromBmp(a) || !second.loadFromBmp(b) || first.width() != second.width() ||
+      first.height() != second.height())
+    return false;
+  const WindowPoint corner = cellArea(state, cell).corner;
+  const WindowPoint face = state.layout.cutCorner(cell);
+  for (int y = 0; y < state.layout.y.cutSize; ++y)
+    for (int x = 0; x < state.layout.x.cutSize; ++x) {
+      const int px = face.x - corner.x + x;
+      const int py = face.y - corner.y + y;
+      if (first.pixel(px, py) != second.pixel(px, py)) return false;
+    }
+  return true;
+}
+
 BoardSearch findAndReadBoard(ProgramState& state) {
   BoardSearch search = findBoard(state.screenImage);
   if (search.board) readFoundBoard(state, *search.board);

@@ -26,6 +26,10 @@ void readBoardAgain(ProgramState& state);
 // the general reader found: empty, one of its types, or unreadable (also when no such board).
 CellReading judgeLook(const ProgramState& state, const TileImage& look, TilePoint cell);
 
+// Whether two looks at one cell of a found board (cut as cutCellImage cuts them) show the same
+// pixels on the cell's face; false when either is not a picture.
+bool sameFace(const ProgramState& state, const TileImage& a, const TileImage& b, TilePoint cell);
+
 // Looks for a board in state.screenImage and reads the largest found into the state; the state
 // is left as it was when none is found. What the search found, for telling the user.
 BoardSearch findAndReadBoard(ProgramState& state);

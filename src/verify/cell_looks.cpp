@@ -29,7 +29,9 @@ std::optional<TileImage> lookAtCell(const ProgramState& state, const ClickGuard&
 }
 
 // A cell of a board the general reader found, judged as the read judges its cells: the tile read
-// there, by its face, whatever the neighbours' edges and shadows around it do.
+// there, by its face, whatever the neighbours' edges and shadows around it do. Its own tile only
+// while its face shows the very pixels it was read with: a selection mark drawn on the tile keeps
+// its type readable but changes the pixels, and tells a first click taken from one dropped.
 CellSeen judgedOnFoundBoard(const ProgramState& state, const TileImage& look, TilePoint cell) {
   const CellReading seen = judgeLook(state, look, cell);
   switch (seen.kind) {
@@ -40,7 +42,9 @@ CellSeen judgedOnFoundBoard(const ProgramState& state, const TileImage& look, Ti
     case CellReading::Kind::kTile:
       break;
   }
-  return seen.type == state.board.at(cell).typeId ? CellSeen::kOwnTile : CellSeen::kOtherTile;
+  if (seen.type != state.board.at(cell).typeId) return CellSeen::kOtherTile;
+  return sameFace(state, look, state.board.at(cell).image, cell) ? CellSeen::kOwnTile
+                                                                 : CellSeen::kChanged;
 }
 
 }  // namespace
