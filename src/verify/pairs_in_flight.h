@@ -29,6 +29,7 @@ struct InFlight {
   int afterRemovalMs = -1;
   int clicksSpanMs = 0;  // from its first click to its second, at its first try
   std::optional<std::int64_t> changingSinceMs;
+  bool roundTheBoard = false;  // it links only through the ring round the board
 };
 
 // Whether a pair that showed this is still waiting for the game to answer its clicks.

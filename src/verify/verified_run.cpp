@@ -170,10 +170,6 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   for (InFlight& flight : inFlight_.all()) {
     if (!PairsInFlight::dueForRetry(flight, now, pace_)) continue;
     if (flight.tries >= kMaxTries) {
-      // A pair round the board that the game does not take: the game keeps its paths on the
-      // board, and so does the rest of the run.
-      if (run.paths == PathArea::kWithRing && linksOnlyRoundTheBoard(state.board, flight.pair))
-        run.paths = PathArea::kInside;
       readAgain(state, now, Phase::kSettling);
       return VerifiedStep::kWaiting;
     }
@@ -197,6 +193,7 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
     if (const ClickOutcome clicked = clickAgain(state, run, platform, flight);
         clicked != ClickOutcome::kClicked)
       return stepAfter(clicked);
+    roundTheBoardNotTaken_ += flight.roundTheBoard;
     ++flight.tries;
     flight.lookedAtSinceClicked = false;
     flight.afterRemovalMs = afterRemovalMs(now);
@@ -208,7 +205,16 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   // A new pair, when the game has answered enough of the pairs before it and had the gap it
   // needs since the last one.
   if (!lookInPause && !mayClickNewPair(now, kPipelineDepth)) return VerifiedStep::kWaiting;
-  const std::optional<TilePair> pair = nextPair(state, run);
+  std::optional<TilePair> pair = nextPair(state, run);
+  bool roundTheBoard =
+      pair && run.paths == PathArea::kWithRing && linksOnlyRoundTheBoard(state.board, *pair);
+  if (roundTheBoard && roundTheBoardNotTaken_ >= kMaxTries) {
+    // Pairs round the board clicked as often as one pair is tried, and none taken: the game
+    // keeps its paths on the board, and so does the rest of the run.
+    run.paths = PathArea::kInside;
+    pair = nextPair(state, run);
+    roundTheBoard = false;
+  }
   if (!pair) {
     if (lookInPause) {
       switch (lookAtPairsInFlight(state, run.guard, platform.desktop, now)) {
@@ -237,6 +243,8 @@ VerifiedStep VerifiedRun::play(ProgramState& state, AutoPlayRun& run, Platform& 
   if (clicked != ClickOutcome::kClicked) return stepAfter(clicked);
   InFlight flight;
   flight.pair = *pair;
+  flight.roundTheBoard = roundTheBoard;
+  roundTheBoardNotTaken_ += roundTheBoard;
   flight.afterRemovalMs = afterRemoval;
   // The first pair has no clicks before it that the game could still be busy with.
   flight.gapUsedMs = clickedBefore_ ? static_cast<int>(now - lastClickMs_) : -1;
@@ -300,6 +308,7 @@ VerifiedRun::Looked VerifiedRun::lookAtPairsInFlight(ProgramState& state, const 
       takesClicksSoonAfterRemovals_ = true;
     if (answer == Answer::kGone && flight.tries == 1 && pairsTakenAtOnce_ != kNotAllTakenAtOnce)
       ++pairsTakenAtOnce_;
+    if (answer == Answer::kGone && flight.roundTheBoard) roundTheBoardNotTaken_ = 0;
     if (answer == Answer::kReread) {
       // A tile falling into a cell clicked next would turn that click into another's.
       if (*seen == PairLook::kMoved) tilesMove_ = true;

@@ -93,6 +93,8 @@ class VerifiedRun {
   PairsInFlight inFlight_;
   std::int64_t lastClickMs_;  // of any click the run sent
   bool clickedBefore_ = false;
+  // Clicks of pairs round the board (new or again) since the game last took one.
+  int roundTheBoardNotTaken_ = 0;
   bool firstLook_ = true;  // the first step compares the game with the read F4 made
   // The game moves its tiles: a pair goes out only once the pairs before it are gone, since a
   // tile falling into a cell clicked next would turn that click into another's.

@@ -35,9 +35,11 @@ class PlayedGame : public standin::EventLog {
   // --tile-style, --background, --blank-tile, --ring), in its window titled "Vellomark" at kLeft,
   // kTop: the board comes from the options too.
   PlayedGame(FakeDesktop& desktop, const standin::Options& options)
+      : PlayedGame(desktop, *standin::generateBoard(options.generator), options) {}
+  // The same with the board given.
+  PlayedGame(FakeDesktop& desktop, const standin::Board& board, const standin::Options& options)
       : PlayedGame(
-            desktop, *standin::generateBoard(options.generator), options.quirks,
-            Shown::kInItsWindow, standin::layoutFor(options.shape),
+            desktop, board, options.quirks, Shown::kInItsWindow, standin::layoutFor(options.shape),
             standin::SceneLook{options.background, options.blankTile},
             options.aroundBoard ? standin::PathArea::AroundBoard : standin::PathArea::InsideOnly) {}
 

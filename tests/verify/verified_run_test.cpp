@@ -60,14 +60,23 @@ class VerifiedPlay : public ::testing::Test {
   }
   // Another board than Vellomark's, drawn as the game's options say: what the general reader
   // finds and reads, played as F4 starts a run on it.
-  void startOtherBoard(const std::string& options, int periodMs) {
+  // With `boardText`, that board (rows of type numbers) instead of one the options generate.
+  void startOtherBoard(const std::string& options, int periodMs,
+                       const std::string& boardText = "") {
     std::istringstream words(options);
     std::vector<std::string> args;
     for (std::string w; words >> w;) args.push_back(w);
     const standin::OptionsParse parse = standin::parseOptions(args);
     ASSERT_TRUE(parse.ok) << parse.error;
     periodMs_ = periodMs;
-    game = std::make_unique<PlayedGame>(desktop, parse.options);
+    if (boardText.empty()) {
+      game = std::make_unique<PlayedGame>(desktop, parse.options);
+    } else {
+      const standin::BoardParse board =
+          standin::parseBoardText(boardText, parse.options.shape.columns, parse.options.shape.rows);
+      ASSERT_TRUE(board.ok) << board.error;
+      game = std::make_unique<PlayedGame>(desktop, board.board, parse.options);
+    }
     readGameBoard(state, desktop);
     ASSERT_NE(state.foundReading, nullptr) << "the board was not found";
     desktop.windowRect(game->window, state.gameRect);
@@ -482,6 +491,35 @@ TEST_F(VerifiedPlay, AFoundBoardIsPlayedCheckedByItsFaces) {
   EXPECT_EQ(game->count("remove "), 42);
   // 2.57 when this was written; on Vellomark's board such a game takes about 2.3.
   EXPECT_LE(clicksPerPair(), 3.0);
+}
+
+// A full board that clears only with pairs round its edge, first (1,2) with (1,6) round the left
+// edge, in a game that takes such pairs or keeps its paths on the board.
+constexpr const char* kBoardClearedRoundTheEdge =
+    "15 4 3 5 12 20 2 9 8 14\n"
+    "1 6 15 19 19 5 10 13 7 4\n"
+    "5 3 11 17 16 2 1 2 14 11\n"
+    "7 10 6 7 1 20 6 7 9 9\n"
+    "6 9 12 18 17 8 2 10 18 8\n"
+    "1 3 3 5 16 13 4 4 10 8\n";
+
+TEST_F(VerifiedPlay, PairsRoundTheBoardArePlayedWhileTheGameTakesThem) {
+  startOtherBoard("--layout 10x6 --pitch 40x44 --ring", 1, kBoardClearedRoundTheEdge);
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
+  EXPECT_TRUE(game->session().cleared());
+  EXPECT_EQ(autoRun.paths, PathArea::kWithRing);
+}
+
+// The first pair round the edge is tried no more than a pair is tried, then the run gives paths
+// round the board up and stops.
+TEST_F(VerifiedPlay, APairRoundTheBoardThatTheGameDoesNotTakeEndsThePathsRoundIt) {
+  startOtherBoard("--layout 10x6 --pitch 40x44", 1, kBoardClearedRoundTheEdge);
+  EXPECT_EQ(playFor(60'000), VerifiedStep::kNothingLinkable);
+  EXPECT_EQ(autoRun.paths, PathArea::kInside);
+  EXPECT_FALSE(game->session().cleared());
+  EXPECT_FALSE(game->anyPairLinks());
+  EXPECT_GE(pressesOn({1, 6}), 1);
+  EXPECT_LE(pressesOn({1, 6}), 3);
 }
 
 TEST_F(VerifiedPlay, AGameWhoseFrameMovesTheBoardIsPlayedWhereTheBoardIs) {
