@@ -157,6 +157,13 @@ bool overlap(const BoardLayout& a, const BoardLayout& b) {
   return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
 }
 
+// Pixels between two boxes along the axis where they lie farthest apart; 0 when they overlap.
+int gapBetween(const PixelBox& a, const PixelBox& b) {
+  const int across = std::max({a.left - b.right, b.left - a.right, 0});
+  const int down = std::max({a.top - b.bottom, b.top - a.bottom, 0});
+  return std::max(across, down);
+}
+
 }  // namespace
 
 BoardSearch findBoard(const BitmapImage& picture) {
@@ -214,22 +221,37 @@ BoardSearch findBoard(const BitmapImage& picture) {
         }
     return accepted.size() > before;
   };
-  for (const PixelBox& region : regions) {
+  const auto searchRegion = [&](const PixelBox& region) {
     const Projections p = project(lines, region);
     const std::vector<AxisGrid> xs = fitAxis(p.columns, region.left, kGridsPerAxis);
     const std::vector<AxisGrid> ys = fitAxis(p.rows, region.top, kGridsPerAxis);
-    if (searchBox(region, xs, ys)) continue;
+    if (searchBox(region, xs, ys)) return true;
+    bool found = false;
     for (const bool vertical : {true, false}) {
       const std::vector<AxisGrid>& grids = vertical ? xs : ys;
       for (std::size_t g = 0; g < std::min<std::size_t>(grids.size(), kLatticeGrids); ++g) {
         const std::optional<PixelBox> lattice = latticeOf(lines, region, grids[g], vertical);
         if (!lattice || lattice->area() >= kSmallerLattice * region.area()) continue;
         const Projections q = project(lines, *lattice);
-        searchBox(*lattice, fitAxis(q.columns, lattice->left, kGridsPerAxis),
-                  fitAxis(q.rows, lattice->top, kGridsPerAxis));
+        found |= searchBox(*lattice, fitAxis(q.columns, lattice->left, kGridsPerAxis),
+                           fitAxis(q.rows, lattice->top, kGridsPerAxis));
       }
     }
-  }
+    return found;
+  };
+  std::vector<std::uint8_t> boardIn(regions.size(), 0);
+  for (std::size_t r = 0; r < regions.size(); ++r) boardIn[r] = searchRegion(regions[r]);
+  // A sparse board (a game played halfway) leaves wide empty stretches between its tiles, and its
+  // lines fall into several regions, each with too few tiles to show the grid or a board. Two
+  // regions that show no board and lie within a cell of each other are looked at as one.
+  for (std::size_t a = 0; a < regions.size(); ++a)
+    for (std::size_t b = a + 1; b < regions.size(); ++b) {
+      if (boardIn[a] || boardIn[b] || gapBetween(regions[a], regions[b]) > kMaxPitch) continue;
+      searchRegion(PixelBox{std::min(regions[a].left, regions[b].left),
+                            std::min(regions[a].top, regions[b].top),
+                            std::max(regions[a].right, regions[b].right),
+                            std::max(regions[a].bottom, regions[b].bottom)});
+    }
   // Where boards found on different grids overlap, the one whose paired tiles cover the most of
   // the picture is the board there: a grid at twice the pitch pairs few of its cells. One at half
   // the pitch pairs the halves of tiles but covers no more than the tiles themselves: of two

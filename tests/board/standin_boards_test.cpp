@@ -153,13 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"--seed 6 --layout 18x8 --pitch 37.5x41.25"}, Look{"--seed 3"},
         Look{"--seed 8 --layout 26x14 --pitch 33.3x37.5 --tile-style raised --pairs 150"},
         Look{"--seed 9 --layout 10x6 --pitch 40x44"},
-        Look{"--seed 7 --layout 16x8 --background photo --blank-tile --tile-style raised"}));
-
-// Looks the reader does not read yet; each moves to the list above once it does.
-// Looks the reader does not read yet; each moves to the list above once it does.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_LooksNotYetRead, ReadsTheStandInGame,
-    ::testing::Values(
+        Look{"--seed 7 --layout 16x8 --background photo --blank-tile --tile-style raised"},
         // Halfway through a game: 16 tiles on 60 cells, few of them side by side, yet tiles in
         // the first and last row and column.
         Look{"--layout 10x6 --pitch 40x44",
@@ -168,7 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
              "6 0 0 0 0 2 3 0 0 0\n"
              "0 0 0 0 0 0 0 0 0 0\n"
              "0 0 0 0 7 8 8 7 0 0\n"
-             "0 0 0 0 0 0 0 0 0 4\n"},
+             "0 0 0 0 0 0 0 0 0 4\n"}));
+
+// Looks the reader does not read yet; each moves to the list above once it does.
+// Looks the reader does not read yet; each moves to the list above once it does.
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_LooksNotYetRead, ReadsTheStandInGame,
+    ::testing::Values(
         Look{"--seed 5 --layout 30x16 --pitch 20x22 --background gradient --pairs 200"},
         Look{"--seed 10 --layout 16x8 --pitch 40x46 --background photo --blank-tile"}));
 
