@@ -113,7 +113,11 @@ std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const Pictu
       tile[index(c, r)] = evidenceAt(planes, grid, {c + 1, r + 1}, thumbs[index(c, r)], frame) !=
                           CellEvidence::kEmpty;
 
-  std::vector<BoardCandidate> candidates;
+  // Clusters of tile cells: each cell's bounds and how many tiles it holds.
+  struct Cluster {
+    int c0, c1, r0, r1, count;
+  };
+  std::vector<Cluster> clusters;
   std::vector<int> label(thumbs.size(), -1);
   std::vector<std::pair<int, int>> stack;
   for (int sr = 0; sr < rows.count; ++sr)
@@ -139,79 +143,98 @@ std::vector<BoardCandidate> boardsOnGrid(const BitmapImage& picture, const Pictu
               stack.emplace_back(nc, nr);
             }
       }
-      if (count < kFewestPairedTiles) continue;
-      BoardCandidate candidate;
-      candidate.layout = BoardLayout{c1 - c0 + 1, r1 - r0 + 1, layoutAxis(x, columns.first + c0),
-                                     layoutAxis(y, rows.first + r0), false};
-      const BoardLayout& layout = candidate.layout;
-      candidate.verdict = describe(layout);
-      candidate.pairedTiles = count;  // until read: the tile-like cells
-      const auto reject = [&](const std::string& why) {
-        candidate.verdict += ": " + why;
-        candidates.push_back(candidate);
-      };
-      if (layout.columns < kFewestBoardSide || layout.rows < kFewestBoardSide) {
-        reject("too few cells");
-        continue;
-      }
-      if (layout.columns > kMostBoardColumns || layout.rows > kMostBoardRows) {
-        reject("too many cells");
-        continue;
-      }
-      if (!insidePicture(layout, picture)) {
-        reject("it runs off the picture");
-        continue;
-      }
-      // The cells just beyond each side: a board that goes on shows its next tiles' near part.
-      const struct {
-        Side side;
-        int c, r, dc, dr, n;
-      } sides[] = {{Side::kLeft, c0 - 1, r0, 0, 1, r1 - r0 + 1},
-                   {Side::kRight, c1 + 1, r0, 0, 1, r1 - r0 + 1},
-                   {Side::kTop, c0, r0 - 1, 1, 0, c1 - c0 + 1},
-                   {Side::kBottom, c0, r1 + 1, 1, 0, c1 - c0 + 1}};
-      const char* goesOn = nullptr;
-      for (const auto& s : sides) {
-        int showing = 0;
-        for (int i = 0; i < s.n; ++i) {
-          const int c = s.c + i * s.dc, r = s.r + i * s.dr;
-          const CellThumb beyond =
-              cellThumbAt(planes, grid, {c + 1, r + 1});  // the grid extends past its own cells
-          showing += nearPartAgreement(beyond, frame, s.side) >= kNearPartAgreement;
-        }
-        if (showing * 2 >= s.n && showing >= 2) {
-          static constexpr const char* kNames[] = {"left", "right", "top", "bottom"};
-          goesOn = kNames[static_cast<int>(s.side)];
-          break;
-        }
-      }
-      if (goesOn) {
-        reject(std::string("its tiles go on past its ") + goesOn +
-               " edge (covered, or cut by the picture's edge)");
-        continue;
-      }
-      const BoardReading read = readBoardAt(picture, layout);
-      candidate.pairedTiles = read.tiles();
-      candidate.margin = read.margin();
-      const int lone = read.unreadable();
-      const int allowed =
-          kLoneTilesAllowed + static_cast<int>(kLoneShareAllowed * (read.tiles() + lone));
-      if (read.tiles() < kFewestPairedTiles) {
-        reject("only " + std::to_string(read.tiles()) + " of its faces have a twin");
-        continue;
-      }
-      if (lone > allowed) {
-        reject(std::to_string(lone) + " of its " + std::to_string(read.tiles() + lone) +
-               " tiles have no twin or could not be told apart");
-        continue;
-      }
-      if (read.largestType() * 2 > read.tiles()) {
-        reject("one face fills most of its cells, as a background or a pattern does");
-        continue;
-      }
-      candidate.accepted = true;
-      candidates.push_back(candidate);
+      clusters.push_back({c0, c1, r0, r1, count});
     }
+  // A board halfway through a game is mostly holes, and its tiles fall into clusters too far apart
+  // to join, none of them large enough to be a board: the rectangle around all of them is one
+  // more candidate, which the checks below reject when the clusters are not one board's.
+  if (clusters.size() > 1) {
+    Cluster all = clusters.front();
+    for (const Cluster& k : clusters) {
+      all.c0 = std::min(all.c0, k.c0);
+      all.c1 = std::max(all.c1, k.c1);
+      all.r0 = std::min(all.r0, k.r0);
+      all.r1 = std::max(all.r1, k.r1);
+      all.count += &k == &clusters.front() ? 0 : k.count;
+    }
+    clusters.push_back(all);
+  }
+
+  std::vector<BoardCandidate> candidates;
+  for (const auto& [c0, c1, r0, r1, count] : clusters) {
+    if (count < kFewestPairedTiles) continue;
+    BoardCandidate candidate;
+    candidate.layout = BoardLayout{c1 - c0 + 1, r1 - r0 + 1, layoutAxis(x, columns.first + c0),
+                                   layoutAxis(y, rows.first + r0), false};
+    const BoardLayout& layout = candidate.layout;
+    candidate.verdict = describe(layout);
+    candidate.pairedTiles = count;  // until read: the tile-like cells
+    const auto reject = [&](const std::string& why) {
+      candidate.verdict += ": " + why;
+      candidates.push_back(candidate);
+    };
+    if (layout.columns < kFewestBoardSide || layout.rows < kFewestBoardSide) {
+      reject("too few cells");
+      continue;
+    }
+    if (layout.columns > kMostBoardColumns || layout.rows > kMostBoardRows) {
+      reject("too many cells");
+      continue;
+    }
+    if (!insidePicture(layout, picture)) {
+      reject("it runs off the picture");
+      continue;
+    }
+    // The cells just beyond each side: a board that goes on shows its next tiles' near part.
+    const struct {
+      Side side;
+      int c, r, dc, dr, n;
+    } sides[] = {{Side::kLeft, c0 - 1, r0, 0, 1, r1 - r0 + 1},
+                 {Side::kRight, c1 + 1, r0, 0, 1, r1 - r0 + 1},
+                 {Side::kTop, c0, r0 - 1, 1, 0, c1 - c0 + 1},
+                 {Side::kBottom, c0, r1 + 1, 1, 0, c1 - c0 + 1}};
+    const char* goesOn = nullptr;
+    for (const auto& s : sides) {
+      int showing = 0;
+      for (int i = 0; i < s.n; ++i) {
+        const int c = s.c + i * s.dc, r = s.r + i * s.dr;
+        const CellThumb beyond =
+            cellThumbAt(planes, grid, {c + 1, r + 1});  // the grid extends past its own cells
+        showing += nearPartAgreement(beyond, frame, s.side) >= kNearPartAgreement;
+      }
+      if (showing * 2 >= s.n && showing >= 2) {
+        static constexpr const char* kNames[] = {"left", "right", "top", "bottom"};
+        goesOn = kNames[static_cast<int>(s.side)];
+        break;
+      }
+    }
+    if (goesOn) {
+      reject(std::string("its tiles go on past its ") + goesOn +
+             " edge (covered, or cut by the picture's edge)");
+      continue;
+    }
+    const BoardReading read = readBoardAt(picture, layout);
+    candidate.pairedTiles = read.tiles();
+    candidate.margin = read.margin();
+    const int lone = read.unreadable();
+    const int allowed =
+        kLoneTilesAllowed + static_cast<int>(kLoneShareAllowed * (read.tiles() + lone));
+    if (read.tiles() < kFewestPairedTiles) {
+      reject("only " + std::to_string(read.tiles()) + " of its faces have a twin");
+      continue;
+    }
+    if (lone > allowed) {
+      reject(std::to_string(lone) + " of its " + std::to_string(read.tiles() + lone) +
+             " tiles have no twin or could not be told apart");
+      continue;
+    }
+    if (read.largestType() * 2 > read.tiles()) {
+      reject("one face fills most of its cells, as a background or a pattern does");
+      continue;
+    }
+    candidate.accepted = true;
+    candidates.push_back(candidate);
+  }
   return candidates;
 }
 

@@ -157,6 +157,13 @@ bool overlap(const BoardLayout& a, const BoardLayout& b) {
   return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
 }
 
+// Pixels between two boxes along the axis where they lie farthest apart; 0 when they overlap.
+int gapBetween(const PixelBox& a, const PixelBox& b) {
+  const int across = std::max({a.left - b.right, b.left - a.right, 0});
+  const int down = std::max({a.top - b.bottom, b.top - a.bottom, 0});
+  return std::max(across, down);
+}
+
 }  // namespace
 
 BoardSearch findBoard(const BitmapImage& picture) {
@@ -214,11 +221,11 @@ BoardSearch findBoard(const BitmapImage& picture) {
         }
     return accepted.size() > before;
   };
-  for (const PixelBox& region : regions) {
+  const auto searchRegion = [&](const PixelBox& region) {
     const Projections p = project(lines, region);
     const std::vector<AxisGrid> xs = fitAxis(p.columns, region.left, kGridsPerAxis);
     const std::vector<AxisGrid> ys = fitAxis(p.rows, region.top, kGridsPerAxis);
-    if (searchBox(region, xs, ys)) continue;
+    if (searchBox(region, xs, ys)) return;
     for (const bool vertical : {true, false}) {
       const std::vector<AxisGrid>& grids = vertical ? xs : ys;
       for (std::size_t g = 0; g < std::min<std::size_t>(grids.size(), kLatticeGrids); ++g) {
@@ -229,6 +236,31 @@ BoardSearch findBoard(const BitmapImage& picture) {
                   fitAxis(q.rows, lattice->top, kGridsPerAxis));
       }
     }
+  };
+  for (const PixelBox& region : regions) searchRegion(region);
+  // A sparse board (a game played halfway) leaves wide empty stretches between its tiles, and its
+  // lines fall into several regions, each with too few tiles to show the grid or the whole board.
+  // Regions within a cell of each other are looked at as one: each such pair, and each chain of
+  // more (a pair may take in a window's text beside the board, a chain lone tiles at its corners).
+  const auto joined = [](const PixelBox& a, const PixelBox& b) {
+    return PixelBox{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+  };
+  std::vector<std::size_t> group(regions.size());
+  for (std::size_t r = 0; r < regions.size(); ++r) group[r] = r;
+  for (std::size_t a = 0; a < regions.size(); ++a)
+    for (std::size_t b = a + 1; b < regions.size(); ++b) {
+      if (gapBetween(regions[a], regions[b]) > kMaxPitch) continue;
+      searchRegion(joined(regions[a], regions[b]));
+      const std::size_t from = std::max(group[a], group[b]), to = std::min(group[a], group[b]);
+      std::replace(group.begin(), group.end(), from, to);
+    }
+  for (std::size_t g = 0; g < regions.size(); ++g) {
+    if (std::count(group.begin(), group.end(), g) < 3) continue;
+    PixelBox around = regions[g];
+    for (std::size_t r = 0; r < regions.size(); ++r)
+      if (group[r] == g) around = joined(around, regions[r]);
+    searchRegion(around);
   }
   // Where boards found on different grids overlap, the one whose paired tiles cover the most of
   // the picture is the board there: a grid at twice the pitch pairs few of its cells. One at half

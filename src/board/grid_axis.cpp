@@ -222,23 +222,23 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
   std::vector<AxisGrid> grids;
   for (const Comb& peak : peaks) {
     if (static_cast<int>(grids.size()) >= most) break;
-    // A multiple of a pitch that scores nearly as well is that pitch.
-    Comb chosen = peak;
+    // A multiple of a pitch that scores nearly as well is that pitch. The shortest such divisor
+    // is the likeliest, but lines across the middle of the tiles (symbols drawn at like heights,
+    // the gaps of flat tiles) can make a comb at a fraction of the pitch score as well as the
+    // true one: every divisor that scores so is kept, shortest first, then the peak itself, and
+    // the faces' twins decide between them. (A sparse board's quarter and double pitch both
+    // outscore its pitch.)
+    std::vector<Comb> candidates;
     for (int divisor = 4; divisor >= 2; --divisor) {
       const double target = peak.pitch / divisor;
       if (target < kMinPitch) continue;
       Comb best{};
       for (const Comb& c : combs)
         if (std::abs(c.pitch - target) <= kDivisorReach && c.score > best.score) best = c;
-      if (best.score >= kShorterPitchShare * peak.score) {
-        chosen = best;
-        break;
-      }
+      if (best.score >= kShorterPitchShare * peak.score) candidates.push_back(best);
     }
-    // The divisor is the likelier pitch, but lines across the middle of the tiles (symbols drawn
-    // at like heights, the gaps of flat tiles) can make a comb at a fraction of the pitch score
-    // as well as the true one; both are kept, and the faces' twins decide between them.
-    for (const Comb& candidate : {chosen, peak}) {
+    candidates.push_back(peak);
+    for (const Comb& candidate : candidates) {
       if (static_cast<int>(grids.size()) >= most) break;
       const bool seen = std::any_of(grids.begin(), grids.end(), [&](const AxisGrid& g) {
         return std::abs(g.pitch - candidate.pitch) < 1.0;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "board/face_reading.h"
 #include "support/painted_board.h"
@@ -131,6 +132,22 @@ std::vector<BoardCase> paintedBoards() {
     b.marked = {3, 2};
     b.mark = TileMark::kTinted;
     cases.push_back({"raised_selected_tile_tinted", sceneOf(b, Background::kPlain)});
+  }
+  // Halfway through a game: a few small groups of tiles with wide empty stretches between them,
+  // and tiles in the outer rows and columns that bound the board.
+  for (const auto& [name, style, background] :
+       {std::tuple{"raised_sparse_plain", TileStyle::kRaised, Background::kPlain},
+        std::tuple{"flat_sparse_gradient", TileStyle::kFlat, Background::kGradient}}) {
+    PaintedBoard b = board(12, 8, 37.5, 41.25, style, 16, 0, 3);
+    b.types = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5,  //
+               4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+               0, 0, 0, 0, 6, 7, 0, 0, 0, 0, 0, 0,  //
+               0, 0, 0, 0, 7, 6, 0, 0, 0, 0, 0, 0,  //
+               0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 9, 0,  //
+               0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 8, 0,  //
+               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+               5, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 3};
+    cases.push_back({name, sceneOf(b, background)});
   }
   {
     PaintedScene scene =
