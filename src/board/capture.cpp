@@ -33,27 +33,61 @@ WindowHandle windowUnder(const BoardLayout& board, Desktop& desktop, GameRect& r
   return holdsBoard ? window : 0;
 }
 
+// Whether a window in front of `behind` (of ours only, when the board lies in no window) lies over
+// the board or within a cell of its edge, the board being in a picture whose corner is at
+// `origin` on the screen: a board a window cuts may be part of a larger one, whose paths would
+// run through tiles the picture does not show.
+bool windowInFront(const BoardLayout& board, ScreenPoint origin, WindowHandle behind,
+                   Desktop& desktop) {
+  const WindowPoint first = board.cutCorner({1, 1});
+  const WindowPoint last = board.cutCorner({board.columns, board.rows});
+  const int pitchX = static_cast<int>(board.x.pitch + 0.5);
+  const int pitchY = static_cast<int>(board.y.pitch + 0.5);
+  const ScreenRect around{origin.x + first.x - pitchX, origin.y + first.y - pitchY,
+                          origin.x + last.x + board.x.cutSize + pitchX,
+                          origin.y + last.y + board.y.cutSize + pitchY};
+  for (const Desktop::ShownWindow& shown : desktop.shownWindows(0)) {
+    if (shown.window == behind) break;
+    if (behind == 0 && !desktop.isOwnWindow(shown.window)) continue;
+    const ScreenRect& r = shown.rect;
+    if (r.left < around.right && around.left < r.right && r.top < around.bottom &&
+        around.top < r.bottom)
+      return true;
+  }
+  return false;
+}
+
 // Reads a board the general reader finds in the snapshot, if it finds one, instead of the
 // Vellomark read; the empty-cell picture that read may have learned is given back.
 void readWithGeneralReader(ProgramState& state, Desktop& desktop, BoardRead& read,
                            const TileImage& emptyPictureBefore) {
-  read.search = findAndReadBoard(state);
+  read.search = findBoard(state.screenImage);
   if (!read.search->board) return;
-  state.emptyTileImage = emptyPictureBefore;
-  if (read.kind != BoardRead::kWholeScreen) return;
+  const BoardLayout found = *read.search->board;
   // The whole-screen picture starts at the screen's corner, so its pixels are screen pixels.
-  GameRect rect;
-  const WindowHandle window = windowUnder(state.layout, desktop, rect);
-  if (window == 0) return;
+  GameRect rect{};
+  const WindowHandle behind =
+      read.kind == BoardRead::kGameWindow ? read.window : windowUnder(found, desktop, rect);
+  ScreenPoint origin{0, 0};
+  if (GameRect game{}; read.kind == BoardRead::kGameWindow && desktop.windowRect(read.window, game))
+    origin = ScreenPoint{game.left, game.top};
+  if (windowInFront(found, origin, behind, desktop)) {
+    read.search->board.reset();
+    read.search->bestRejected =
+        "the board found lies under or beside a window in front of it: part of it may be hidden";
+    return;
+  }
+  readFoundBoard(state, found);
+  state.emptyTileImage = emptyPictureBefore;
+  if (read.kind != BoardRead::kWholeScreen || behind == 0) return;
   BitmapImage picture;
   // A window that cannot be captured leaves the board played on the screen.
-  if (!picture.loadFromBmp(desktop.snapshot(window))) return;
-  const BoardLayout inWindow = state.layout.movedBy(-rect.left, -rect.top);
+  if (!picture.loadFromBmp(desktop.snapshot(behind))) return;
   state.screenImage = std::move(picture);
-  state.gameWindow = window;
-  readFoundBoard(state, inWindow);
+  state.gameWindow = behind;
+  readFoundBoard(state, found.movedBy(-rect.left, -rect.top));
   read.kind = BoardRead::kWindowUnderBoard;
-  read.window = window;
+  read.window = behind;
 }
 
 }  // namespace

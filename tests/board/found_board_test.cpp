@@ -154,6 +154,27 @@ TEST(FoundBoard, AWindowThatDoesNotHoldTheBoardLeavesItOnTheScreen) {
   }
 }
 
+// A window in front that lies over the board, or beside its edge, may hide part of it: the board
+// found is not taken (its paths could run through tiles the picture does not show), and the
+// Vellomark read stays, so that F4 refuses to start under the window as it did.
+TEST(FoundBoard, ABoardAWindowInFrontMayCutIsNotTaken) {
+  const PaintedScene scene = otherGame();
+  BitmapImage picture;
+  testing::paintScene(picture, scene);
+  FakeDesktop desktop;
+  desktop.addWindow(testing::titledWindow("Vellomark", {40, 30, 740, 530}, pixelsOf(picture)));
+  testing::FakeWindow ours = testing::titledWindow("ours", {60, 400, 346, 660});
+  ours.own = true;
+  desktop.addWindow(ours);
+  auto state = createProgramState();
+  const BoardRead read = readGameBoard(*state, desktop);
+  ASSERT_TRUE(read.search.has_value());
+  EXPECT_FALSE(read.search->board.has_value());
+  EXPECT_NE(read.search->bestRejected.find("window"), std::string::npos);
+  EXPECT_EQ(state->foundReading, nullptr);
+  EXPECT_EQ(state->layout, kVellomarkLayout);
+}
+
 // Nothing like a board: the Vellomark read stays, as F4 read before, and the search says why.
 TEST(FoundBoard, APictureWithoutABoardKeepsTheVellomarkRead) {
   FakeDesktop desktop;
