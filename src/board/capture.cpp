@@ -77,17 +77,19 @@ void readWithGeneralReader(ProgramState& state, Desktop& desktop, BoardRead& rea
         "the board found lies under or beside a window in front of it: part of it may be hidden";
     return;
   }
-  readFoundBoard(state, found);
   state.emptyTileImage = emptyPictureBefore;
-  if (read.kind != BoardRead::kWholeScreen || behind == 0) return;
-  BitmapImage picture;
-  // A window that cannot be captured leaves the board played on the screen.
-  if (!picture.loadFromBmp(desktop.snapshot(behind))) return;
-  state.screenImage = std::move(picture);
-  state.gameWindow = behind;
-  readFoundBoard(state, found.movedBy(-rect.left, -rect.top));
-  read.kind = BoardRead::kWindowUnderBoard;
-  read.window = behind;
+  // On the whole screen the board is read once, in the window under it; a window that cannot be
+  // captured leaves the board played on the screen.
+  if (BitmapImage picture; read.kind == BoardRead::kWholeScreen && behind != 0 &&
+                           picture.loadFromBmp(desktop.snapshot(behind))) {
+    state.screenImage = std::move(picture);
+    state.gameWindow = behind;
+    readFoundBoard(state, found.movedBy(-rect.left, -rect.top));
+    read.kind = BoardRead::kWindowUnderBoard;
+    read.window = behind;
+    return;
+  }
+  readFoundBoard(state, found);
 }
 
 }  // namespace

@@ -53,23 +53,32 @@ std::string pairWithClicks(const Inspection& inspection, const TilePair& pair) {
          at(pair.second);
 }
 
-// "31" or "37.5": a pitch, with the fraction only when it has one.
-std::string pitchText(double pitch) {
-  std::string text = std::to_string(roundToPixel(pitch * 100) / 100.0);
+// "31", "37.5" or "3.34": a pitch or a distance between faces, to two places, with the
+// fraction only when it has one.
+std::string decimalText(double value) {
+  std::string text = std::to_string(roundToPixel(value * 100) / 100.0);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
   return text;
 }
 
-// "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247": the board's size, the distance
-// from a cell to the next, and where its first cell is clicked.
+// "19 x 11 cells, pitch 31 x 35 px": a board's size and the distance from a cell to the next.
+std::string sizeText(const BoardLayout& layout) {
+  return std::to_string(layout.columns) + " x " + std::to_string(layout.rows) + " cells, pitch " +
+         decimalText(layout.x.pitch) + " x " + decimalText(layout.y.pitch) + " px";
+}
+
+// "grid: 19 x 11 cells, pitch 31 x 35 px, first cell at 129,247": the board played, and where its
+// first cell is clicked.
 std::string gridLine(const Inspection& inspection) {
-  const BoardLayout& layout = inspection.layout;
-  std::string line = "grid: " + std::to_string(layout.columns) + " x " +
-                     std::to_string(layout.rows) + " cells, pitch " + pitchText(layout.x.pitch) +
-                     " x " + pitchText(layout.y.pitch) + " px, first cell at ";
-  line += pointText(screenPointOf(inspection.clickFrame, {1, 1}, layout));
-  return line + "\n";
+  return "grid: " + sizeText(inspection.layout) + ", first cell at " +
+         pointText(screenPointOf(inspection.clickFrame, {1, 1}, inspection.layout)) + "\n";
+}
+
+// ", left 100, top 50, right 900, bottom 650": a window's rectangle.
+std::string rectText(const GameRect& rect) {
+  return ", left " + std::to_string(rect.left) + ", top " + std::to_string(rect.top) + ", right " +
+         std::to_string(rect.right) + ", bottom " + std::to_string(rect.bottom);
 }
 
 std::string sourceLine(const PictureSource& source) {
@@ -80,9 +89,7 @@ std::string sourceLine(const PictureSource& source) {
     case PictureSource::kMinimisedWindow:
       line += "window " + title;
       if (source.rect) {
-        line += ", left " + std::to_string(source.rect->left) + ", top " +
-                std::to_string(source.rect->top) + ", right " + std::to_string(source.rect->right) +
-                ", bottom " + std::to_string(source.rect->bottom);
+        line += rectText(*source.rect);
       } else {
         line += ", rectangle unknown";
       }
@@ -96,11 +103,7 @@ std::string sourceLine(const PictureSource& source) {
       break;
     case PictureSource::kWindowUnderBoard:
       line += "window under the board found on the screen, no window is titled " + title;
-      if (source.rect) {
-        line += ", left " + std::to_string(source.rect->left) + ", top " +
-                std::to_string(source.rect->top) + ", right " + std::to_string(source.rect->right) +
-                ", bottom " + std::to_string(source.rect->bottom);
-      }
+      if (source.rect) line += rectText(*source.rect);
       break;
   }
   return line + "\n";
@@ -133,16 +136,6 @@ std::string offsetLine(BoardOffset offset) {
   return line;
 }
 
-// "20.5" or "3.34": a distance between faces, to two places.
-std::string distanceText(double d) {
-  return pitchText(d);
-}
-
-std::string sizeText(const BoardLayout& layout) {
-  return std::to_string(layout.columns) + " x " + std::to_string(layout.rows) + " cells, pitch " +
-         pitchText(layout.x.pitch) + " x " + pitchText(layout.y.pitch) + " px";
-}
-
 // What the general reader made of the picture, when it looked: the board it read and how far
 // apart its types stood, the other boards it saw, or why it found none.
 std::string readerLines(const Inspection& inspection) {
@@ -151,9 +144,9 @@ std::string readerLines(const Inspection& inspection) {
   if (!search.board) return "found board: none, " + search.bestRejected + "\n";
   std::string out = "found board: " + sizeText(*search.board);
   if (const BoardReading* reading = inspection.reading.get()) {
-    out += ", faces apart by " + distanceText(reading->margin()) + " (closest different " +
-           distanceText(reading->closestDifferent()) + ", farthest equal " +
-           distanceText(reading->farthestEqual()) + "), " +
+    out += ", faces apart by " + decimalText(reading->margin()) + " (closest different " +
+           decimalText(reading->closestDifferent()) + ", farthest equal " +
+           decimalText(reading->farthestEqual()) + "), " +
            counted(reading->unreadable(), "tile", "tiles") + " not told apart";
   }
   out += "\n";
