@@ -71,7 +71,7 @@ struct BoardLayout {
 // the cut's column pitch, but a row pitch of 34, so the point sits 15 pixels right of the cut
 // area's left edge and 13 - y pixels below its top edge, inside the area in every row. Paths stay
 // on the board.
-inline constexpr BoardLayout kVellomarkLayout{
-    19, 11, LayoutAxis{14, 31, 26, 29, 31}, LayoutAxis{185, 35, 30, 197, 34}, false};
+inline constexpr BoardLayout kVellomarkLayout{19, 11, LayoutAxis{14, 31, 26, 29, 31},
+                                              LayoutAxis{185, 35, 30, 197, 34}, false};
 
 }  // namespace autoplayer

@@ -292,7 +292,8 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
     perSide[2] += model.shared[i] && by < 4;
     perSide[3] += model.shared[i] && by >= kThumbSide - 4;
   }
-  if (*std::min_element(perSide.begin(), perSide.end()) < kFewestSharedPerSide)
+  model.framed = *std::min_element(perSide.begin(), perSide.end()) >= kFewestSharedPerSide;
+  if (!model.framed)
     for (const std::uint8_t i : kFrameBlocks) model.shared[i] = 1;
   return model;
 }

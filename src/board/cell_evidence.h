@@ -33,6 +33,10 @@ struct FrameModel {
   // 1: a frame block the tiles agree on (their plate, border, edges); the blocks where a gap or
   // a shadow shows the background around each tile differ from tile to tile and are 0.
   std::array<std::uint8_t, kThumbSide * kThumbSide> shared{};
+  // Whether the tiles were seen to share blocks all round them. Not when their frame is a line
+  // too thin for the blocks and their pictures fill the rest (every block is then judged, and a
+  // tile whose picture differs from the reference's fails): the frame alone cannot tell a tile.
+  bool framed = false;
 };
 // `mayVote`, when not empty, marks the cells whose frames may stand for the tiles (one per cell).
 FrameModel learnFrame(const std::vector<CellThumb>& cells,

@@ -64,6 +64,8 @@ Face faceAt(const PicturePlanes& planes, const BoardLayout& layout, TilePoint p)
 // the other share, they are not. Games that blit one picture per type draw equal tiles as exact
 // copies, while their types may share all but a number or a scatter of pixels.
 constexpr double kCopyShare = 0.01;
+// A face whose light spreads less than this (standard deviation, 0..255) is one flat colour.
+constexpr double kLeastPictureSpread = 6;
 constexpr double kOtherPictureShare = 0.05;
 
 // Differing pixels on faceDistance's scale, for the read's margin: the copy share maps to
@@ -121,6 +123,18 @@ FaceMatch matchFace(const Face& face, std::size_t types, FirstFace firstFace) {
     copyOf = {FaceMatch::kType, t, pixelDistance(face, firstFace(t))};
   }
   return copyOf.kind == FaceMatch::kType ? copyOf : FaceMatch{};
+}
+
+// Whether a face shows more than one flat colour: its light spreads as a picture's does.
+bool pictured(const Face& face) {
+  double n = 0, sum = 0, squares = 0;
+  for (std::size_t i = 0; i + 2 < face.raw.size(); i += 3) {
+    const double light = (face.raw[i] + 2.0 * face.raw[i + 1] + face.raw[i + 2]) / 4;
+    ++n;
+    sum += light;
+    squares += light * light;
+  }
+  return n > 0 && squares / n - (sum / n) * (sum / n) >= kLeastPictureSpread * kLeastPictureSpread;
 }
 
 bool areCopies(const Face& a, const Face& b) {
@@ -248,10 +262,13 @@ CellReading BoardReading::judge(const BitmapImage& picture, const BoardLayout& l
                                 TilePoint p) const {
   if (!readableLayout(layout) || !layout.contains(p)) return {};
   const PicturePlanes planes = planesAround(picture, layout, p, p);
-  const CellEvidence evidence =
-      evidenceAt(planes, layout, p, cellThumbAt(planes, layout, p), frame_);
-  if (evidence == CellEvidence::kEmpty) return {};
-  return typeOf(faceAt(planes, layout, p), phaseOf(layout, p));
+  const CellThumb thumb = cellThumbAt(planes, layout, p);
+  const CellEvidence evidence = evidenceAt(planes, layout, p, thumb, frame_);
+  const CellReading typed = typeOf(faceAt(planes, layout, p), phaseOf(layout, p));
+  // As the read: a face that is one of the types is a tile whatever its frame shows.
+  if (evidence == CellEvidence::kEmpty)
+    return typed.kind == CellReading::Kind::kTile ? typed : CellReading{};
+  return typed;
 }
 
 BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) {
@@ -275,7 +292,18 @@ BoardReading readBoardAt(const BitmapImage& picture, const BoardLayout& layout) 
   std::vector<Face> faces(cells);
   for (std::size_t i = 0; i < cells; ++i) {
     evidence[i] = evidenceAt(planes, layout, pointOf(i), thumbs[i], read.frame_);
-    if (evidence[i] != CellEvidence::kEmpty) faces[i] = faceAt(planes, layout, pointOf(i));
+    if (evidence[i] != CellEvidence::kEmpty) {
+      faces[i] = faceAt(planes, layout, pointOf(i));
+    } else if (!read.frame_.framed && structured(thumbs[i])) {
+      // Without a frame to go by, a cell whose face has a picture is read for a tile: one with a
+      // twin is typed, one without stays unreadable. An empty cell on a plain or gradient
+      // background has no structure; one beside raised tiles has their shadows round a bare face.
+      Face face = faceAt(planes, layout, pointOf(i));
+      if (pictured(face)) {
+        evidence[i] = CellEvidence::kTile;
+        faces[i] = std::move(face);
+      }
+    }
   }
   std::vector<std::size_t> tiles;
   for (std::size_t i = 0; i < cells; ++i)

@@ -142,6 +142,12 @@ TEST_P(ReadsTheStandInGame, AtItsCellsAsTheGameHoldsIt) {
       EXPECT_EQ(gameTypeOfType.try_emplace(read.type, painted).first->second, painted)
           << "cell " << x << "," << y << " merged with another game type";
     }
+  // A later look at any cell of the unchanged board reads it as the read did: checked play
+  // judges the game's answers this way.
+  for (int y = 1; y <= layout.rows; ++y)
+    for (int x = 1; x <= layout.columns; ++x)
+      EXPECT_EQ(reading.judge(shown.picture, layout, {x, y}), reading.at({x, y}))
+          << "cell " << x << "," << y << " looked at again";
   std::cout << GetParam().options << ": margin " << reading.closestDifferent() << " - "
             << reading.farthestEqual() << " = " << reading.margin() << "\n";
 }
@@ -154,6 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"--seed 8 --layout 26x14 --pitch 33.3x37.5 --tile-style raised --pairs 150"},
         Look{"--seed 9 --layout 10x6 --pitch 40x44"},
         Look{"--seed 7 --layout 16x8 --background photo --blank-tile --tile-style raised"},
+        // Small flat tiles whose pictures fill them inside a thin border: the border is all the
+        // tiles share, too thin to tell a tile by.
+        Look{"--seed 5 --layout 30x16 --pitch 20x22 --background gradient --pairs 200"},
         // Halfway through a game: 16 tiles on 60 cells, few of them side by side, yet tiles in
         // the first and last row and column.
         Look{"--layout 10x6 --pitch 40x44",
@@ -164,13 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
              "0 0 0 0 7 8 8 7 0 0\n"
              "0 0 0 0 0 0 0 0 0 4\n"}));
 
-// Looks the reader does not read yet; each moves to the list above once it does.
-// Looks the reader does not read yet; each moves to the list above once it does.
+// A look the reader does not read yet (the same thin-bordered tiles on a photograph: the cells
+// of the photograph have structure too); it moves to the list above once it does.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_LooksNotYetRead, ReadsTheStandInGame,
-    ::testing::Values(
-        Look{"--seed 5 --layout 30x16 --pitch 20x22 --background gradient --pairs 200"},
-        Look{"--seed 10 --layout 16x8 --pitch 40x46 --background photo --blank-tile"}));
+    ::testing::Values(Look{
+        "--seed 10 --layout 16x8 --pitch 40x46 --background photo --blank-tile"}));
 
 // A desktop as F4 snaps it when the game's own board is not found: the stand-in's window among
 // other windows, one of them a small dialog dense in short straight edges (buttons, edit boxes, a
