@@ -44,7 +44,9 @@ bool PairsInFlight::dueForRetry(const InFlight& flight, std::int64_t now, const 
   switch (flight.look) {
     case PairLook::kSecondMarked:
       // The game answered the second click, and so the first before it: that one was dropped.
-      return waited >= pace.periodMs();
+      // Once the first was clicked again, the same look only says the game has not shown that
+      // click yet, and it is given the time to, as a second click is.
+      return waited >= (flight.tries == 1 ? pace.periodMs() : pace.secondClickRetryWaitMs());
     case PairLook::kFirstMarked:
       return waited >= pace.secondClickRetryWaitMs();
     case PairLook::kUntouched:

@@ -45,6 +45,10 @@ class PlayedGame : public standin::EventLog {
 
   void line(const std::string& text) override { log.push_back(text); }
 
+  // From now on each press reaches the game `ms` after it was sent, as on a loaded machine: the
+  // game shows its answer no sooner.
+  void takePressesLate(int ms) { pressDelayMs_ = ms; }
+
   const standin::GameSession& session() const { return session_; }
   int count(const std::string& prefix) const {
     int n = 0;
@@ -87,12 +91,22 @@ class PlayedGame : public standin::EventLog {
     desktop.beforeSnapshot = [this] { catchUp(); };
     desktop.onClick = [this, left, top](int x, int y) {
       catchUp();
-      if (session_.click(x, y, x - left, y - top)) redraw();
+      pending_.push_back({x, y, x - left, y - top, desktop_.now + pressDelayMs_});
+      catchUp();
     };
   }
 
+  // The game's time moves on to the clock's, taking each press that reached it on the way.
   void catchUp() {
-    if (session_.advance(desktop_.now)) redraw();
+    bool changed = false;
+    while (!pending_.empty() && pending_.front().at <= desktop_.now) {
+      const Press press = pending_.front();
+      pending_.erase(pending_.begin());
+      changed = session_.advance(press.at) || changed;
+      changed = session_.click(press.x, press.y, press.windowX, press.windowY) || changed;
+    }
+    changed = session_.advance(desktop_.now) || changed;
+    if (changed) redraw();
   }
   void redraw() {
     standin::drawScene(canvas_, session_,
@@ -100,7 +114,14 @@ class PlayedGame : public standin::EventLog {
                        look_);
   }
 
+  struct Press {
+    int x, y, windowX, windowY;
+    std::int64_t at;  // when it reaches the game
+  };
+
   FakeDesktop& desktop_;
+  int pressDelayMs_ = 0;
+  std::vector<Press> pending_;  // sent, not yet reached the game, oldest first
   standin::PathArea area_;
   standin::SceneLook look_;
   standin::GameSession session_;

@@ -202,6 +202,7 @@ struct GameCase {
   standin::Quirks quirks;
   int periodMs;
   double mostClicksPerPair;
+  int pressesLateMs = 0;  // how long after it is sent each press reaches the game
 };
 
 standin::Quirks quirks(standin::Millis busy, int dropEvery, standin::Millis vanish,
@@ -219,6 +220,7 @@ class ClearsTheGame : public VerifiedPlay, public ::testing::WithParamInterface<
 TEST_P(ClearsTheGame, WithFewClicksMoreThanTwoAPair) {
   const GameCase& c = GetParam();
   start(generated(7), c.quirks, c.periodMs);
+  game->takePressesLate(c.pressesLateMs);
   EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
   EXPECT_TRUE(game->session().cleared()) << game->session().board().tileCount() << " tiles left";
   EXPECT_EQ(run->tilesLeft(), 0);
@@ -243,7 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
         GameCase{"SlowToClear", quirks(0, 0, 300, standin::SelectMark::Gap), 10, 2.0},
         GameCase{"BusyForAsLongAsItDraws", quirks(300, 0, 300, standin::SelectMark::Gap), 10, 2.5},
         GameCase{"RealisticAt1ms", quirks(40, 9, 120, standin::SelectMark::Inside), 1, 2.5},
-        GameCase{"RealisticAt10ms", quirks(40, 9, 120, standin::SelectMark::Inside), 10, 2.5}),
+        GameCase{"RealisticAt10ms", quirks(40, 9, 120, standin::SelectMark::Inside), 10, 2.5},
+        // On a loaded machine: the game shows a first click made again after it dropped one only
+        // some milliseconds later, and clicking it once more then lands in the removal it made.
+        GameCase{"RealisticAt1msTakingPressesLate", quirks(40, 9, 120, standin::SelectMark::Inside),
+                 1, 2.35, 8}),
     [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VerifiedPlay, AGameWhoseTilesFallIsPlayedUntilNothingLinksOnItsBoard) {
