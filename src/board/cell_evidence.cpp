@@ -73,8 +73,38 @@ double agreement(const CellThumb& cell, const CellThumb& reference, Chosen chose
   return seen >= kFewestSeenBlocks / 2 ? double(agreeing) / seen : 0;
 }
 
-double frameAgreement(const CellThumb& cell, const CellThumb& reference) {
-  return agreement(cell, reference, [](int, int) { return true; });
+// A frame's blocks laid out channel by channel, unseen blocks marked: the agreement of two frames
+// is then one pass over plain arrays, which the compiler turns into vector instructions.
+struct FrameChannels {
+  std::array<std::uint8_t, kFrameBlockCount> red, green, blue, seen;
+  int seenCount = 0;
+};
+
+FrameChannels frameChannelsOf(const CellThumb& cell) {
+  FrameChannels f;
+  for (std::size_t k = 0; k < kFrameBlocks.size(); ++k) {
+    const std::size_t i = kFrameBlocks[k];
+    f.red[k] = cell.colour[i * 3];
+    f.green[k] = cell.colour[i * 3 + 1];
+    f.blue[k] = cell.colour[i * 3 + 2];
+    f.seen[k] = cell.seen[i];
+    f.seenCount += cell.seen[i];
+  }
+  return f;
+}
+
+// Whether the cell agrees with the reference in at least kTileAgreement of the frame blocks it
+// shows (none when it shows too few to judge).
+bool agreesWith(const FrameChannels& cell, const FrameChannels& reference) {
+  if (cell.seenCount < kFewestSeenBlocks / 2) return false;
+  int agreeing = 0;
+  for (std::size_t k = 0; k < kFrameBlocks.size(); ++k) {
+    const int d = std::abs(cell.red[k] - reference.red[k]) +
+                  std::abs(cell.green[k] - reference.green[k]) +
+                  std::abs(cell.blue[k] - reference.blue[k]);
+    agreeing += (d <= kBlockAgreement) & cell.seen[k];
+  }
+  return double(agreeing) / cell.seenCount >= kTileAgreement;
 }
 
 struct LightStats {
@@ -229,28 +259,32 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
   const std::size_t countStep = std::max<std::size_t>(1, voters.size() / kMostCountedVoters);
   FrameModel model;
   int bestCount = 0;
+  std::vector<FrameChannels> counted;
+  for (std::size_t k = 0; k < voters.size(); k += countStep)
+    counted.push_back(frameChannelsOf(cells[voters[k]]));
+  std::vector<std::size_t> agreeingVoters;
   for (std::size_t c = 0; c < voters.size(); c += step) {
     const CellThumb& candidate = cells[voters[c]];
     if (seenFrameBlocks(candidate) != fullFrame) continue;
-    int count = 0;
-    std::array<int, kThumbSide * kThumbSide * 3> sum{};
-    for (std::size_t k = 0; k < voters.size(); k += countStep) {
-      const std::size_t v = voters[k];
-      if (frameAgreement(cells[v], candidate) < kTileAgreement) continue;
-      ++count;
-      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];
-    }
+    const FrameChannels reference = frameChannelsOf(candidate);
+    agreeingVoters.clear();
+    for (std::size_t k = 0, n = 0; k < voters.size(); k += countStep, ++n)
+      if (agreesWith(counted[n], reference)) agreeingVoters.push_back(voters[k]);
+    const int count = static_cast<int>(agreeingVoters.size());
+    // Only a candidate that would be the best needs its mean looked at.
+    if (count <= bestCount) continue;
     // Tiles share their frame's structure, so it survives in their mean; cells of a texture or
     // a photograph may agree block by block, but their mean flattens out.
+    std::array<int, kThumbSide * kThumbSide * 3> sum{};
+    for (const std::size_t v : agreeingVoters)
+      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];
     CellThumb mean;
     for (std::size_t i = 0; i < sum.size(); ++i)
       mean.colour[i] = static_cast<std::uint8_t>(sum[i] / std::max(count, 1));
     mean.seen.fill(1);
     if (lightStats(mean, mean).spread < kMinFrameSpread) continue;
-    if (count > bestCount) {
-      bestCount = count;
-      model.reference = candidate;
-    }
+    bestCount = count;
+    model.reference = candidate;
   }
   model.found = bestCount >= 2;  // the candidate itself and at least one other
   // The blocks the tiles share: where the voters agree with the reference nearly as often as
