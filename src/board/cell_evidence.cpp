@@ -228,6 +228,15 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
   } else {
     sumVisible(planes, xs, ys, sums, counts);
   }
+  // The rounded mean, (sum + count / 2) / count, by a product with the count's reciprocal corrected
+  // to the exact quotient: three divisions per block were a good part of a thumbnail's cost.
+  const auto mean = [](int sum, int count, double reciprocal) {
+    const int n = sum + count / 2;
+    int q = static_cast<int>(n * reciprocal);
+    while (q > 0 && q * count > n) --q;
+    while ((q + 1) * count <= n) ++q;
+    return q;
+  };
   for (int by = 0; by < kThumbSide; ++by)
     for (int bx = 0; bx < kThumbSide; ++bx) {
       const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
@@ -235,9 +244,11 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
                        (ys[static_cast<std::size_t>(by + 1)] - ys[static_cast<std::size_t>(by)]);
       // A block partly outside counts only when most of it is seen.
       thumb.seen[i] = counts[i] * 2 > area;
+      if (counts[i] == 0) continue;
+      const double reciprocal = 1.0 / counts[i];
       for (std::size_t c = 0; c < 3; ++c)
-        thumb.colour[i * 3 + c] = static_cast<std::uint8_t>(
-            counts[i] ? (sums[i * 3 + c] + counts[i] / 2) / counts[i] : 0);
+        thumb.colour[i * 3 + c] =
+            static_cast<std::uint8_t>(mean(sums[i * 3 + c], counts[i], reciprocal));
     }
   return thumb;
 }
