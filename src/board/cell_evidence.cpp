@@ -39,11 +39,9 @@ constexpr bool inFrame(int bx, int by) {
   return bx < 4 || by < 4 || bx >= kThumbSide - 4 || by >= kThumbSide - 4;
 }
 
-float lightOf(const CellThumb& t, int i) {
-  return static_cast<float>(t.colour[static_cast<std::size_t>(i) * 3] +
-                            2 * t.colour[static_cast<std::size_t>(i) * 3 + 1] +
-                            t.colour[static_cast<std::size_t>(i) * 3 + 2]) /
-         4;
+// Four times a block's light (green counting twice), in whole numbers.
+int light4(const CellThumb& t, std::size_t i) {
+  return t.colour[i * 3] + 2 * t.colour[i * 3 + 1] + t.colour[i * 3 + 2];
 }
 
 // The frame's blocks as indices, listed once: the agreement of two frames is the reader's most
@@ -114,19 +112,20 @@ struct LightStats {
 
 // The spread of the cell's frame light, and its correlation with the reference's.
 LightStats lightStats(const CellThumb& cell, const CellThumb& reference) {
-  double n = 0, sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
-  for (int by = 0; by < kThumbSide; ++by)
-    for (int bx = 0; bx < kThumbSide; ++bx) {
-      const int i = by * kThumbSide + bx;
-      if (!inFrame(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
-      const double a = lightOf(cell, i), b = lightOf(reference, i);
-      ++n;
-      sa += a;
-      sb += b;
-      saa += a * a;
-      sbb += b * b;
-      sab += a * b;
-    }
+  // Four times each light in whole numbers, summed exactly; the sums scaled back are the very
+  // values that adding up the lights one by one in doubles gives.
+  int seen = 0, sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+  for (const std::uint8_t i : kFrameBlocks) {
+    const int a = light4(cell, i) * cell.seen[i], b = light4(reference, i) * cell.seen[i];
+    seen += cell.seen[i];
+    sumA += a;
+    sumB += b;
+    sumAA += a * a;
+    sumBB += b * b;
+    sumAB += a * b;
+  }
+  const double n = seen, sa = sumA / 4.0, sb = sumB / 4.0, saa = sumAA / 16.0, sbb = sumBB / 16.0,
+               sab = sumAB / 16.0;
   if (n < kFewestSeenBlocks) return {};
   const double va = saa / n - (sa / n) * (sa / n);
   const double vb = sbb / n - (sb / n) * (sb / n);
@@ -139,9 +138,7 @@ LightStats lightStats(const CellThumb& cell, const CellThumb& reference) {
 
 int seenFrameBlocks(const CellThumb& cell) {
   int seen = 0;
-  for (int by = 0; by < kThumbSide; ++by)
-    for (int bx = 0; bx < kThumbSide; ++bx)
-      seen += inFrame(bx, by) && cell.seen[static_cast<std::size_t>(by * kThumbSide + bx)];
+  for (const std::uint8_t i : kFrameBlocks) seen += cell.seen[i];
   return seen;
 }
 
@@ -173,14 +170,15 @@ void sumVisible(const PicturePlanes& planes, const std::array<int, kThumbSide + 
 }  // namespace
 
 bool structured(const CellThumb& cell) {
-  double n = 0, sum = 0, squares = 0;
-  for (int i = 0; i < kThumbSide * kThumbSide; ++i) {
-    if (!cell.seen[static_cast<std::size_t>(i)]) continue;
-    const double light = lightOf(cell, i);
-    ++n;
-    sum += light;
-    squares += light * light;
+  // In whole numbers as lightStats.
+  int seen = 0, sum4 = 0, squares16 = 0;
+  for (std::size_t i = 0; i < cell.seen.size(); ++i) {
+    const int light = light4(cell, i) * cell.seen[i];
+    seen += cell.seen[i];
+    sum4 += light;
+    squares16 += light * light;
   }
+  const double n = seen, sum = sum4 / 4.0, squares = squares16 / 16.0;
   return n > 0 && squares / n - (sum / n) * (sum / n) >= kMinFrameSpread * kMinFrameSpread;
 }
 
