@@ -145,16 +145,19 @@ int differingAt(const Face& a, const Face& b, int dx, int dy, int limit) {
   int differing = 0;
   const int x0 = std::max(0, -dx), x1 = std::min(a.width, b.width - dx);
   const int y0 = std::max(0, -dy), y1 = std::min(a.height, b.height - dy);
-  for (int y = y0; y < y1 && differing <= limit; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const std::size_t ia = (static_cast<std::size_t>(y) * a.width + x) * 3;
-      const std::size_t ib = (static_cast<std::size_t>(y + dy) * b.width + (x + dx)) * 3;
-      for (int c = 0; c < 3; ++c)
-        if (std::abs(a.raw[ia + c] - b.raw[ib + c]) > kColourTolerance) {
-          ++differing;
-          break;
-        }
-    }
+  if (x1 <= x0) return 0;
+  // Without a branch per channel: whether a pixel differs is as good as a coin toss between
+  // faces that are neither copies nor different pictures.
+  const auto apart = [](int u, int v) {
+    return static_cast<int>(std::abs(u - v) > kColourTolerance);
+  };
+  for (int y = y0; y < y1 && differing <= limit; ++y) {
+    const std::uint8_t* pa = a.raw.data() + (static_cast<std::size_t>(y) * a.width + x0) * 3;
+    const std::uint8_t* pb =
+        b.raw.data() + (static_cast<std::size_t>(y + dy) * b.width + (x0 + dx)) * 3;
+    for (int x = x0; x < x1; ++x, pa += 3, pb += 3)
+      differing += apart(pa[0], pb[0]) | apart(pa[1], pb[1]) | apart(pa[2], pb[2]);
+  }
   return differing;
 }
 
