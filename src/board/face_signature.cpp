@@ -123,16 +123,23 @@ int excessAt(const Face& a, const Face& b, int dx, int dy, int limit) {
   int excess = 0;
   const int x0 = std::max(0, -dx), x1 = std::min(a.width, b.width - dx);
   const int y0 = std::max(0, -dy), y1 = std::min(a.height, b.height - dy);
+  if (x1 <= x0) return 0;
+  // How far colour u lies outside the range [low - tolerance, high + tolerance], or less.
+  const auto beyond = [](int u, int low, int high) {
+    return std::max(low - kColourTolerance - u, u - high - kColourTolerance);
+  };
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const std::size_t ia = (static_cast<std::size_t>(y) * a.width + x) * 3;
-      const std::size_t ib = (static_cast<std::size_t>(y + dy) * b.width + (x + dx)) * 3;
+    const auto rowA = (static_cast<std::size_t>(y) * a.width + x0) * 3;
+    const auto rowB = (static_cast<std::size_t>(y + dy) * b.width + (x0 + dx)) * 3;
+    const std::uint8_t *rgbA = a.rgb.data() + rowA, *lowA = a.low.data() + rowA,
+                       *highA = a.high.data() + rowA;
+    const std::uint8_t *rgbB = b.rgb.data() + rowB, *lowB = b.low.data() + rowB,
+                       *highB = b.high.data() + rowB;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(x1 - x0) * 3; i += 3) {
       int aOut = 0, bOut = 0;
-      for (int c = 0; c < 3; ++c) {
-        aOut = std::max({aOut, b.low[ib + c] - kColourTolerance - a.rgb[ia + c],
-                         a.rgb[ia + c] - b.high[ib + c] - kColourTolerance});
-        bOut = std::max({bOut, a.low[ia + c] - kColourTolerance - b.rgb[ib + c],
-                         b.rgb[ib + c] - a.high[ia + c] - kColourTolerance});
+      for (std::size_t c = i; c < i + 3; ++c) {
+        aOut = std::max(aOut, beyond(rgbA[c], lowB[c], highB[c]));
+        bOut = std::max(bOut, beyond(rgbB[c], lowA[c], highA[c]));
       }
       excess += aOut + bOut;
     }
