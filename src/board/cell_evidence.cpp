@@ -142,7 +142,12 @@ int seenFrameBlocks(const CellThumb& cell) {
   return seen;
 }
 
-// Block sums of the pixels the planes hold, for a cell partly outside them.
+// The widest cell whose blocks are summed by their pixel columns (a few pixels more than the
+// largest pitch a layout may have).
+constexpr int kMostColumnSpan = 520;
+
+// Block sums of the pixels the planes hold, for a cell partly outside them (or one too wide to be
+// summed by its columns).
 void sumVisible(const PicturePlanes& planes, const std::array<int, kThumbSide + 1>& xs,
                 const std::array<int, kThumbSide + 1>& ys,
                 std::array<int, kThumbSide * kThumbSide * 3>& sums,
@@ -201,28 +206,30 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
   }
   std::array<int, kThumbSide * kThumbSide * 3> sums{};
   std::array<int, kThumbSide * kThumbSide> counts{};
-  if (planes.visible(xs[0], ys[0]) && planes.visible(xs[kThumbSide] - 1, ys[kThumbSide] - 1)) {
-    // Wholly inside, as nearly every cell is: no pixel needs its own check.
-    for (int by = 0; by < kThumbSide; ++by)
-      for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)];
-           ++y) {
+  // Wholly inside, as nearly every cell is: no pixel needs its own check.
+  const bool inside =
+      planes.visible(xs[0], ys[0]) && planes.visible(xs[kThumbSide] - 1, ys[kThumbSide] - 1);
+  const int span = xs[kThumbSide] - xs[0];
+  if (inside && span <= kMostColumnSpan) {
+    // Each block row's pixel columns summed first, in one pass along its rows that the compiler
+    // turns into vector instructions; the blocks then add up a few columns each.
+    std::array<int, kMostColumnSpan * 3> columns;
+    const auto values = static_cast<std::size_t>(span) * 3;
+    for (std::size_t by = 0; by < kThumbSide; ++by) {
+      std::fill_n(columns.begin(), values, 0);
+      for (int y = ys[by]; y < ys[by + 1]; ++y) {
         const std::uint8_t* row = planes.rgb(xs[0], y);
-        for (int bx = 0; bx < kThumbSide; ++bx) {
-          const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
-          int r = 0, g = 0, b = 0;
-          const int x0 = xs[static_cast<std::size_t>(bx)] - xs[0];
-          const int x1 = xs[static_cast<std::size_t>(bx + 1)] - xs[0];
-          for (int x = x0; x < x1; ++x) {
-            r += row[x * 3];
-            g += row[x * 3 + 1];
-            b += row[x * 3 + 2];
-          }
-          sums[i * 3] += r;
-          sums[i * 3 + 1] += g;
-          sums[i * 3 + 2] += b;
-          counts[i] += x1 - x0;
-        }
+        for (std::size_t k = 0; k < values; ++k) columns[k] += row[k];
       }
+      for (std::size_t bx = 0; bx < kThumbSide; ++bx) {
+        const std::size_t i = by * kThumbSide + bx;
+        const auto x0 = static_cast<std::size_t>(xs[bx] - xs[0]);
+        const auto x1 = static_cast<std::size_t>(xs[bx + 1] - xs[0]);
+        for (std::size_t x = x0; x < x1; ++x)
+          for (std::size_t c = 0; c < 3; ++c) sums[i * 3 + c] += columns[x * 3 + c];
+        counts[i] = static_cast<int>(x1 - x0) * (ys[by + 1] - ys[by]);
+      }
+    }
   } else {
     sumVisible(planes, xs, ys, sums, counts);
   }
