@@ -39,11 +39,9 @@ constexpr bool inFrame(int bx, int by) {
   return bx < 4 || by < 4 || bx >= kThumbSide - 4 || by >= kThumbSide - 4;
 }
 
-float lightOf(const CellThumb& t, int i) {
-  return static_cast<float>(t.colour[static_cast<std::size_t>(i) * 3] +
-                            2 * t.colour[static_cast<std::size_t>(i) * 3 + 1] +
-                            t.colour[static_cast<std::size_t>(i) * 3 + 2]) /
-         4;
+// Four times a block's light (green counting twice), in whole numbers.
+int light4(const CellThumb& t, std::size_t i) {
+  return t.colour[i * 3] + 2 * t.colour[i * 3 + 1] + t.colour[i * 3 + 2];
 }
 
 // The frame's blocks as indices, listed once: the agreement of two frames is the reader's most
@@ -73,8 +71,38 @@ double agreement(const CellThumb& cell, const CellThumb& reference, Chosen chose
   return seen >= kFewestSeenBlocks / 2 ? double(agreeing) / seen : 0;
 }
 
-double frameAgreement(const CellThumb& cell, const CellThumb& reference) {
-  return agreement(cell, reference, [](int, int) { return true; });
+// A frame's blocks laid out channel by channel, unseen blocks marked: the agreement of two frames
+// is then one pass over plain arrays, which the compiler turns into vector instructions.
+struct FrameChannels {
+  std::array<std::uint8_t, kFrameBlockCount> red, green, blue, seen;
+  int seenCount = 0;
+};
+
+FrameChannels frameChannelsOf(const CellThumb& cell) {
+  FrameChannels f;
+  for (std::size_t k = 0; k < kFrameBlocks.size(); ++k) {
+    const std::size_t i = kFrameBlocks[k];
+    f.red[k] = cell.colour[i * 3];
+    f.green[k] = cell.colour[i * 3 + 1];
+    f.blue[k] = cell.colour[i * 3 + 2];
+    f.seen[k] = cell.seen[i];
+    f.seenCount += cell.seen[i];
+  }
+  return f;
+}
+
+// Whether the cell agrees with the reference in at least kTileAgreement of the frame blocks it
+// shows (none when it shows too few to judge).
+bool agreesWith(const FrameChannels& cell, const FrameChannels& reference) {
+  if (cell.seenCount < kFewestSeenBlocks / 2) return false;
+  int agreeing = 0;
+  for (std::size_t k = 0; k < kFrameBlocks.size(); ++k) {
+    const int d = std::abs(cell.red[k] - reference.red[k]) +
+                  std::abs(cell.green[k] - reference.green[k]) +
+                  std::abs(cell.blue[k] - reference.blue[k]);
+    agreeing += (d <= kBlockAgreement) & cell.seen[k];
+  }
+  return double(agreeing) / cell.seenCount >= kTileAgreement;
 }
 
 struct LightStats {
@@ -84,19 +112,20 @@ struct LightStats {
 
 // The spread of the cell's frame light, and its correlation with the reference's.
 LightStats lightStats(const CellThumb& cell, const CellThumb& reference) {
-  double n = 0, sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
-  for (int by = 0; by < kThumbSide; ++by)
-    for (int bx = 0; bx < kThumbSide; ++bx) {
-      const int i = by * kThumbSide + bx;
-      if (!inFrame(bx, by) || !cell.seen[static_cast<std::size_t>(i)]) continue;
-      const double a = lightOf(cell, i), b = lightOf(reference, i);
-      ++n;
-      sa += a;
-      sb += b;
-      saa += a * a;
-      sbb += b * b;
-      sab += a * b;
-    }
+  // Four times each light in whole numbers, summed exactly; the sums scaled back are the very
+  // values that adding up the lights one by one in doubles gives.
+  int seen = 0, sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+  for (const std::uint8_t i : kFrameBlocks) {
+    const int a = light4(cell, i) * cell.seen[i], b = light4(reference, i) * cell.seen[i];
+    seen += cell.seen[i];
+    sumA += a;
+    sumB += b;
+    sumAA += a * a;
+    sumBB += b * b;
+    sumAB += a * b;
+  }
+  const double n = seen, sa = sumA / 4.0, sb = sumB / 4.0, saa = sumAA / 16.0, sbb = sumBB / 16.0,
+               sab = sumAB / 16.0;
   if (n < kFewestSeenBlocks) return {};
   const double va = saa / n - (sa / n) * (sa / n);
   const double vb = sbb / n - (sb / n) * (sb / n);
@@ -109,13 +138,16 @@ LightStats lightStats(const CellThumb& cell, const CellThumb& reference) {
 
 int seenFrameBlocks(const CellThumb& cell) {
   int seen = 0;
-  for (int by = 0; by < kThumbSide; ++by)
-    for (int bx = 0; bx < kThumbSide; ++bx)
-      seen += inFrame(bx, by) && cell.seen[static_cast<std::size_t>(by * kThumbSide + bx)];
+  for (const std::uint8_t i : kFrameBlocks) seen += cell.seen[i];
   return seen;
 }
 
-// Block sums of the pixels the planes hold, for a cell partly outside them.
+// The widest cell whose blocks are summed by their pixel columns (a few pixels more than the
+// largest pitch a layout may have).
+constexpr int kMostColumnSpan = 520;
+
+// Block sums of the pixels the planes hold, for a cell partly outside them (or one too wide to be
+// summed by its columns).
 void sumVisible(const PicturePlanes& planes, const std::array<int, kThumbSide + 1>& xs,
                 const std::array<int, kThumbSide + 1>& ys,
                 std::array<int, kThumbSide * kThumbSide * 3>& sums,
@@ -143,14 +175,15 @@ void sumVisible(const PicturePlanes& planes, const std::array<int, kThumbSide + 
 }  // namespace
 
 bool structured(const CellThumb& cell) {
-  double n = 0, sum = 0, squares = 0;
-  for (int i = 0; i < kThumbSide * kThumbSide; ++i) {
-    if (!cell.seen[static_cast<std::size_t>(i)]) continue;
-    const double light = lightOf(cell, i);
-    ++n;
-    sum += light;
-    squares += light * light;
+  // In whole numbers as lightStats.
+  int seen = 0, sum4 = 0, squares16 = 0;
+  for (std::size_t i = 0; i < cell.seen.size(); ++i) {
+    const int light = light4(cell, i) * cell.seen[i];
+    seen += cell.seen[i];
+    sum4 += light;
+    squares16 += light * light;
   }
+  const double n = seen, sum = sum4 / 4.0, squares = squares16 / 16.0;
   return n > 0 && squares / n - (sum / n) * (sum / n) >= kMinFrameSpread * kMinFrameSpread;
 }
 
@@ -173,31 +206,42 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
   }
   std::array<int, kThumbSide * kThumbSide * 3> sums{};
   std::array<int, kThumbSide * kThumbSide> counts{};
-  if (planes.visible(xs[0], ys[0]) && planes.visible(xs[kThumbSide] - 1, ys[kThumbSide] - 1)) {
-    // Wholly inside, as nearly every cell is: no pixel needs its own check.
-    for (int by = 0; by < kThumbSide; ++by)
-      for (int y = ys[static_cast<std::size_t>(by)]; y < ys[static_cast<std::size_t>(by + 1)];
-           ++y) {
+  // Wholly inside, as nearly every cell is: no pixel needs its own check.
+  const bool inside =
+      planes.visible(xs[0], ys[0]) && planes.visible(xs[kThumbSide] - 1, ys[kThumbSide] - 1);
+  const int span = xs[kThumbSide] - xs[0];
+  if (inside && span <= kMostColumnSpan) {
+    // Each block row's pixel columns summed first, in one pass along its rows that the compiler
+    // turns into vector instructions; the blocks then add up a few columns each.
+    std::array<int, kMostColumnSpan * 3> columns;
+    const auto values = static_cast<std::size_t>(span) * 3;
+    for (std::size_t by = 0; by < kThumbSide; ++by) {
+      std::fill_n(columns.begin(), values, 0);
+      for (int y = ys[by]; y < ys[by + 1]; ++y) {
         const std::uint8_t* row = planes.rgb(xs[0], y);
-        for (int bx = 0; bx < kThumbSide; ++bx) {
-          const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
-          int r = 0, g = 0, b = 0;
-          const int x0 = xs[static_cast<std::size_t>(bx)] - xs[0];
-          const int x1 = xs[static_cast<std::size_t>(bx + 1)] - xs[0];
-          for (int x = x0; x < x1; ++x) {
-            r += row[x * 3];
-            g += row[x * 3 + 1];
-            b += row[x * 3 + 2];
-          }
-          sums[i * 3] += r;
-          sums[i * 3 + 1] += g;
-          sums[i * 3 + 2] += b;
-          counts[i] += x1 - x0;
-        }
+        for (std::size_t k = 0; k < values; ++k) columns[k] += row[k];
       }
+      for (std::size_t bx = 0; bx < kThumbSide; ++bx) {
+        const std::size_t i = by * kThumbSide + bx;
+        const auto x0 = static_cast<std::size_t>(xs[bx] - xs[0]);
+        const auto x1 = static_cast<std::size_t>(xs[bx + 1] - xs[0]);
+        for (std::size_t x = x0; x < x1; ++x)
+          for (std::size_t c = 0; c < 3; ++c) sums[i * 3 + c] += columns[x * 3 + c];
+        counts[i] = static_cast<int>(x1 - x0) * (ys[by + 1] - ys[by]);
+      }
+    }
   } else {
     sumVisible(planes, xs, ys, sums, counts);
   }
+  // The rounded mean, (sum + count / 2) / count, by a product with the count's reciprocal corrected
+  // to the exact quotient: three divisions per block were a good part of a thumbnail's cost.
+  const auto mean = [](int sum, int count, double reciprocal) {
+    const int n = sum + count / 2;
+    int q = static_cast<int>(n * reciprocal);
+    while (q > 0 && q * count > n) --q;
+    while ((q + 1) * count <= n) ++q;
+    return q;
+  };
   for (int by = 0; by < kThumbSide; ++by)
     for (int bx = 0; bx < kThumbSide; ++bx) {
       const auto i = static_cast<std::size_t>(by * kThumbSide + bx);
@@ -205,9 +249,11 @@ CellThumb thumbOf(const PicturePlanes& planes, double left, double top, double w
                        (ys[static_cast<std::size_t>(by + 1)] - ys[static_cast<std::size_t>(by)]);
       // A block partly outside counts only when most of it is seen.
       thumb.seen[i] = counts[i] * 2 > area;
+      if (counts[i] == 0) continue;
+      const double reciprocal = 1.0 / counts[i];
       for (std::size_t c = 0; c < 3; ++c)
-        thumb.colour[i * 3 + c] = static_cast<std::uint8_t>(
-            counts[i] ? (sums[i * 3 + c] + counts[i] / 2) / counts[i] : 0);
+        thumb.colour[i * 3 + c] =
+            static_cast<std::uint8_t>(mean(sums[i * 3 + c], counts[i], reciprocal));
     }
   return thumb;
 }
@@ -229,28 +275,32 @@ FrameModel learnFrame(const std::vector<CellThumb>& cells,
   const std::size_t countStep = std::max<std::size_t>(1, voters.size() / kMostCountedVoters);
   FrameModel model;
   int bestCount = 0;
+  std::vector<FrameChannels> counted;
+  for (std::size_t k = 0; k < voters.size(); k += countStep)
+    counted.push_back(frameChannelsOf(cells[voters[k]]));
+  std::vector<std::size_t> agreeingVoters;
   for (std::size_t c = 0; c < voters.size(); c += step) {
     const CellThumb& candidate = cells[voters[c]];
     if (seenFrameBlocks(candidate) != fullFrame) continue;
-    int count = 0;
-    std::array<int, kThumbSide * kThumbSide * 3> sum{};
-    for (std::size_t k = 0; k < voters.size(); k += countStep) {
-      const std::size_t v = voters[k];
-      if (frameAgreement(cells[v], candidate) < kTileAgreement) continue;
-      ++count;
-      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];
-    }
+    const FrameChannels reference = frameChannelsOf(candidate);
+    agreeingVoters.clear();
+    for (std::size_t k = 0, n = 0; k < voters.size(); k += countStep, ++n)
+      if (agreesWith(counted[n], reference)) agreeingVoters.push_back(voters[k]);
+    const int count = static_cast<int>(agreeingVoters.size());
+    // Only a candidate that would be the best needs its mean looked at.
+    if (count <= bestCount) continue;
     // Tiles share their frame's structure, so it survives in their mean; cells of a texture or
     // a photograph may agree block by block, but their mean flattens out.
+    std::array<int, kThumbSide * kThumbSide * 3> sum{};
+    for (const std::size_t v : agreeingVoters)
+      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += cells[v].colour[i];
     CellThumb mean;
     for (std::size_t i = 0; i < sum.size(); ++i)
       mean.colour[i] = static_cast<std::uint8_t>(sum[i] / std::max(count, 1));
     mean.seen.fill(1);
     if (lightStats(mean, mean).spread < kMinFrameSpread) continue;
-    if (count > bestCount) {
-      bestCount = count;
-      model.reference = candidate;
-    }
+    bestCount = count;
+    model.reference = candidate;
   }
   model.found = bestCount >= 2;  // the candidate itself and at least one other
   // The blocks the tiles share: where the voters agree with the reference nearly as often as

@@ -182,8 +182,9 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
   // gap apart) and misses some teeth on the way.
   // A line two pixels wide (a plate's edge and its border) lets a band of pitches and phases hit
   // every tooth alike; the middle of the band is the grid.
-  // Two passes over the same combs: the best score, then the band near it (keeping every comb
-  // would cost megabytes per axis).
+  // One pass over the combs keeps those near the best so far, and drops them again when a better
+  // one raises the bar (keeping every comb would cost megabytes per axis): the bar only rises with
+  // the best, so what is left at the end is the band near the best of all.
   const auto precise = [&](const Comb& coarse) -> std::optional<AxisGrid> {
     const auto eachPrecise = [&](auto&& use) {
       for (double pitch = coarse.pitch - kPreciseReach; pitch <= coarse.pitch + kPreciseReach;
@@ -201,11 +202,17 @@ std::vector<AxisGrid> fitAxis(const std::vector<int>& projection, int start, int
         }
       }
     };
+    const auto near = [](double score, double best) {
+      return score >= best - kPreciseTie * std::abs(best);
+    };
     double top = -1e300;
-    eachPrecise([&](const Comb& c) { top = std::max(top, c.score); });
     std::vector<Comb> band;
     eachPrecise([&](const Comb& c) {
-      if (c.score >= top - kPreciseTie * std::abs(top)) band.push_back(c);
+      if (c.score > top) {
+        top = c.score;
+        std::erase_if(band, [&](const Comb& b) { return !near(b.score, top); });
+      }
+      if (near(c.score, top)) band.push_back(c);
     });
     if (band.empty()) return std::nullopt;
     std::sort(band.begin(), band.end(), [](const Comb& a, const Comb& b) {
