@@ -100,7 +100,7 @@ void captureGameWindow(ProgramState& state, Desktop& desktop) {
 
 BoardRead readGameBoard(ProgramState& state, Desktop& desktop) {
   const WindowHandle game = desktop.findWindow(kGameTitle);
-  if (game != 0 && desktop.isMinimised(game)) return BoardRead{BoardRead::kMinimisedGame, game};
+  if (game != 0 && desktop.isMinimised(game)) return BoardRead{BoardRead::kMinimisedGame, game, {}};
   captureWindow(state, desktop, game);
   const TileImage emptyPictureBefore = state.emptyTileImage;
   state.foundReading.reset();
