@@ -343,9 +343,11 @@ bool VerifiedRun::waitsForTheGame(std::int64_t now) const {
   const int sinceRemoval = inFlight_.sinceRemovalMs(now);
   // A press reaches the game a few milliseconds after it is sent, more on a loaded machine, and
   // the soonest a click was taken may have been one that came late: clicks after a removal keep
-  // an eighth of the wait more, which costs far less than a pair clicked again.
+  // a quarter of the wait more. An eighth let a first click land in the busy time every few
+  // pairs on a loaded machine; each such click is a click wasted in the game and a pair clicked
+  // again.
   const int removalWait = pace_.removalWaitMs();
-  const int margin = removalWait > 0 ? std::max(2, removalWait / 8) : 0;
+  const int margin = removalWait > 0 ? std::max(2, removalWait / 4) : 0;
   return now - lastClickMs_ < pace_.gapMs() ||
          (sinceRemoval >= 0 && sinceRemoval < removalWait + margin);
 }

@@ -338,8 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VerifiedPlay, AGameBusyAfterEachRemovalIsClickedSoonAfterItsBusyTime) {
   // Busy for 40 ms after each removal, drawn going for 120 ms, dropping every ninth press. The
-  // wait after a removal is learned within a few pairs and then held close to 40 ms: the next
-  // pair goes out once the busy time is over, not once the drawing has ended.
+  // wait after a removal is learned within a few pairs and then held close to 40 ms, and a
+  // quarter more for presses that reach the game late: the next pair goes out once the busy
+  // time is over, not once the drawing has ended.
   start(generated(7), quirks(40, 9, 120, standin::SelectMark::Inside), 1);
   watchPresses();
   EXPECT_EQ(playFor(120'000), VerifiedStep::kNothingLinkable);
@@ -360,7 +361,7 @@ TEST_F(VerifiedPlay, AGameBusyAfterEachRemovalIsClickedSoonAfterItsBusyTime) {
   ASSERT_GT(gaps.size(), 100U);
   std::sort(gaps.begin(), gaps.end());
   EXPECT_GE(gaps[gaps.size() / 2], 40) << "clicked into the busy time";
-  EXPECT_LE(gaps[gaps.size() / 2], 45) << "waited well past the busy time";
+  EXPECT_LE(gaps[gaps.size() / 2], 55) << "waited well past the busy time";
   EXPECT_LE(gaps[gaps.size() * 9 / 10], 60);
   const int busy = static_cast<int>(
       std::count_if(game->log.begin(), game->log.end(), [](const std::string& line) {
