@@ -264,10 +264,13 @@ CellReading BoardReading::judge(const BitmapImage& picture, const BoardLayout& l
   const PicturePlanes planes = planesAround(picture, layout, p, p);
   const CellThumb thumb = cellThumbAt(planes, layout, p);
   const CellEvidence evidence = evidenceAt(planes, layout, p, thumb, frame_);
-  const CellReading typed = typeOf(faceAt(planes, layout, p), phaseOf(layout, p));
-  // As the read: a face that is one of the types is a tile whatever its frame shows.
-  if (evidence == CellEvidence::kEmpty)
-    return typed.kind == CellReading::Kind::kTile ? typed : CellReading{};
+  const Face face = faceAt(planes, layout, p);
+  const CellReading typed = typeOf(face, phaseOf(layout, p));
+  // As the read: a face that is one of the types is a tile whatever its frame shows, and without
+  // a frame to go by a cell with a pictured face is read for a tile.
+  if (evidence == CellEvidence::kEmpty && typed.kind != CellReading::Kind::kTile &&
+      (frame_.framed || !structured(thumb) || !pictured(face)))
+    return {};
   return typed;
 }
 
